@@ -1,0 +1,48 @@
+#pragma once
+// A component: behaviour attached to an object. The engine calls its hooks; it owns the work it starts.
+#include "engine/core/lifetime.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class Object;
+class Collider;
+
+class Component : public Handled, public Lifetime {
+ public:
+  ~Component() override = default;
+
+  Object& GetObject() const { return *object_; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool ActiveAndEnabled() const;
+  void Destroy();  // removes this component at the end of the frame
+
+  // Starts a routine owned by this component; it ends when the component is destroyed or its object recycled.
+  RoutineHandle StartRoutine(Routine routine);
+
+  // Hooks, in the order the engine calls them.
+  virtual void Awake() {}       // once, when the object is first active
+  virtual void OnEnable() {}    // each time it becomes active and enabled
+  virtual void Start() {}       // once, before its first Update
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}  // after every Update, routine and tween of the frame
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider& other) {}
+  virtual void OnTriggerExit(Collider& other) {}
+
+ private:
+  friend class Object;
+  friend class Scene;
+  Object* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;  // between OnEnable and OnDisable
+  bool destroying_ = false;
+};
+
+}  // namespace engine

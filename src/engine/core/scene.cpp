@@ -1,0 +1,258 @@
+#include "engine/core/scene.h"
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() { Close(); }
+
+Object& Scene::Create(std::string name, Object* parent) {
+  auto object = std::make_unique<Object>(*this, std::move(name));
+  Object& ref = *object;
+  objects_.push_back(std::move(object));
+  if (parent) ref.SetParent(parent, false);
+  return ref;
+}
+
+std::vector<Object*> Scene::Roots() const {
+  std::vector<Object*> roots;
+  for (auto& o : objects_)
+    if (!o->parent_ && !o->destroying_) roots.push_back(o.get());
+  return roots;
+}
+
+Object* Scene::Find(std::string_view path) const {
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (auto& o : objects_)
+    if (!o->parent_ && !o->destroying_ && o->name_ == first)
+      return slash == std::string_view::npos ? o.get() : o->Find(path.substr(slash + 1));
+  return nullptr;
+}
+
+template <class F>
+void Scene::EachLive(F&& f) {
+  // Components added during the walk wait for the next frame; removals happen at its end.
+  size_t count = components_.size();
+  for (size_t i = 0; i < count; i++) {
+    Component* c = components_[i];
+    if (c->live_ && c->started_ && !c->destroying_) f(*c);
+  }
+}
+
+void Scene::FixedUpdate() { EachLive([](Component& c) { c.FixedUpdate(); }); }
+
+void Scene::StartPending() {
+  std::vector<Component*> now;
+  std::erase_if(starting_, [&](Component* c) {
+    if (c->destroying_) return true;
+    if (!c->live_) return false;
+    now.push_back(c);
+    return true;
+  });
+  for (Component* c : now) {
+    if (c->destroying_ || !c->live_) {
+      starting_.push_back(c);
+      continue;
+    }
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+void Scene::Update() { EachLive([](Component& c) { c.Update(); }); }
+
+void Scene::LateUpdate() { EachLive([](Component& c) { c.LateUpdate(); }); }
+
+void Scene::QueueDestroy(Object& o) {
+  if (o.destroying_) return;
+  dyingObjects_.push_back(&o);
+  // Mark the whole subtree so that searches pass over it for the rest of the frame.
+  std::vector<Object*> stack{&o};
+  while (!stack.empty()) {
+    Object* at = stack.back();
+    stack.pop_back();
+    at->destroying_ = true;
+    for (Object* c : at->children_) stack.push_back(c);
+  }
+}
+
+void Scene::QueueDestroy(Component& c) {
+  if (c.destroying_) return;
+  c.destroying_ = true;
+  dyingComponents_.push_back(&c);
+}
+
+void Scene::Delete(Object& o) {
+  // Children first, then this object's components, then the object itself.
+  while (!o.children_.empty()) Delete(*o.children_.back());
+  for (auto& c : o.components_) {
+    if (c->live_) {
+      c->live_ = false;
+      c->OnDisable();
+    }
+    c->EndWork();
+    if (c->awoken_) c->OnDestroy();
+  }
+  o.EndWork();
+  o.Unlink();
+  o.destroying_ = true;
+  o.torn_ = true;
+}
+
+void Scene::DestroyPending() {
+  if (dyingObjects_.empty() && dyingComponents_.empty()) return;
+  // Destruction can queue more destruction (OnDestroy destroying another object): repeat until calm.
+  while (!dyingObjects_.empty() || !dyingComponents_.empty()) {
+    auto components = std::exchange(dyingComponents_, {});
+    for (Component* c : components) {
+      Object& o = *c->object_;
+      if (c->live_) {
+        c->live_ = false;
+        c->OnDisable();
+      }
+      c->EndWork();
+      if (c->awoken_) c->OnDestroy();
+      std::erase(components_, c);
+      std::erase(starting_, c);
+      std::erase_if(o.components_, [c](auto& owned) { return owned.get() == c; });
+    }
+    auto objects = std::exchange(dyingObjects_, {});
+    std::vector<Component*> removed;
+    for (Object* o : objects) {
+      // A child queued together with its parent is deleted with it.
+      if (o->torn_) continue;
+      std::vector<Object*> stack{o};
+      while (!stack.empty()) {
+        Object* at = stack.back();
+        stack.pop_back();
+        for (auto& c : at->components_) removed.push_back(c.get());
+        for (Object* child : at->children_) stack.push_back(child);
+      }
+      std::sort(removed.begin(), removed.end());
+      std::erase_if(components_, [&](Component* c) { return std::binary_search(removed.begin(), removed.end(), c); });
+      std::erase_if(starting_, [&](Component* c) { return std::binary_search(removed.begin(), removed.end(), c); });
+      removed.clear();
+      Delete(*o);
+    }
+    std::erase_if(objects_, [](auto& owned) { return owned->torn_; });
+  }
+}
+
+void Scene::Close() {
+  if (closing_) return;
+  closing_ = true;
+  for (auto& o : objects_) {
+    for (auto& c : o->components_) c->EndWork();
+    o->EndWork();
+  }
+  EndWork();
+  for (auto& o : objects_)
+    if (o && !o->parent_) QueueDestroy(*o);
+  components_.clear();
+  starting_.clear();
+  dyingComponents_.clear();
+  for (Object* o : std::exchange(dyingObjects_, {}))
+    if (!o->parent_) Delete(*o);
+  objects_.clear();
+}
+
+void Scenes::Register(std::string name, Builder build) {
+  for (auto& [n, b] : builders_)
+    if (n == name) {
+      b = std::move(build);
+      return;
+    }
+  builders_.emplace_back(std::move(name), std::move(build));
+}
+
+bool Scenes::Has(std::string_view name) const {
+  return std::any_of(builders_.begin(), builders_.end(), [&](auto& b) { return b.first == name; });
+}
+
+std::vector<std::string> Scenes::Names() const {
+  std::vector<std::string> names;
+  for (auto& b : builders_) names.push_back(b.first);
+  return names;
+}
+
+std::shared_ptr<Scenes::Operation> Scenes::LoadAdditive(const std::string& name) {
+  auto op = std::make_shared<Operation>();
+  pending_.push_back({name, nullptr, op});
+  return op;
+}
+
+std::shared_ptr<Scenes::Operation> Scenes::Unload(Scene& scene) {
+  auto op = std::make_shared<Operation>();
+  pending_.push_back({scene.Name(), &scene, op});
+  return op;
+}
+
+Scene& Scenes::CreateEmpty(std::string name) {
+  loaded_.push_back(std::make_unique<Scene>(std::move(name)));
+  if (!active_) active_ = loaded_.back().get();
+  return *loaded_.back();
+}
+
+Scene* Scenes::Get(std::string_view name) const {
+  for (auto& s : loaded_)
+    if (s->Name() == name) return s.get();
+  return nullptr;
+}
+
+void Scenes::Step() {
+  // One operation at a time, in the order asked: a frame to start, a frame to do the work.
+  if (pending_.empty()) return;
+  Pending& p = pending_.front();
+  auto finish = [this](bool failed) {
+    auto op = pending_.front().op;
+    pending_.erase(pending_.begin());
+    op->progress = 1;
+    op->done = true;
+    op->failed = failed;
+    for (auto& f : op->whenDone) f();
+  };
+  if (p.frames++ == 0) {
+    p.op->progress = 0.5f;
+    return;
+  }
+  if (p.unload) {
+    Scene* scene = p.unload;
+    auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](auto& s) { return s.get() == scene; });
+    if (it == loaded_.end()) {
+      Log::Error("Scene {} is not loaded", p.name);
+      return finish(true);
+    }
+    std::unique_ptr<Scene> closing = std::move(*it);
+    loaded_.erase(it);
+    if (active_ == scene) active_ = loaded_.empty() ? nullptr : loaded_.front().get();
+    closing->Close();
+    return finish(false);
+  }
+  auto builder = std::find_if(builders_.begin(), builders_.end(), [&](auto& b) { return b.first == p.name; });
+  if (builder == builders_.end()) {
+    Log::Error("Scene {} is not in the build", p.name);
+    return finish(true);
+  }
+  loaded_.push_back(std::make_unique<Scene>(p.name));
+  Scene& scene = *loaded_.back();
+  Scene* previous = active_;
+  active_ = &scene;  // what the builder creates goes into the new scene
+  builder->second(scene);
+  active_ = previous ? previous : &scene;
+  if (onLoaded) onLoaded(scene);
+  finish(false);
+}
+
+void Scenes::CloseAll() {
+  pending_.clear();
+  while (!loaded_.empty()) {
+    loaded_.back()->Close();
+    loaded_.pop_back();
+  }
+  active_ = nullptr;
+}
+
+}  // namespace engine
