@@ -1,0 +1,19 @@
+#pragma once
+// The device as SDL sees it: rumble where there is a haptic device, links through the desktop's opener.
+#include "engine/device/device.h"
+
+namespace platform {
+
+class SdlDevice : public engine::Device {
+ public:
+  SdlDevice();
+  ~SdlDevice() override;
+  void Vibrate(int milliseconds) override;
+  bool OpenLink(std::string_view url) override;
+  int64_t MemoryMegabytes() const override;
+
+ private:
+  void* haptic_ = nullptr;
+};
+
+}  // namespace platform
