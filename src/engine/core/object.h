@@ -105,7 +105,8 @@ class Object : public Handled, public Lifetime {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = Get<T>()) return t;
     for (Object* child : children_)
-      if (T* t = child->GetInChildren<T>(includeInactive)) return t;
+      if (!child->destroying_)
+        if (T* t = child->GetInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
   template <class T>
@@ -130,7 +131,8 @@ class Object : public Handled, public Lifetime {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) found.push_back(t);
-    for (Object* child : children_) child->CollectInChildren(found, includeInactive);
+    for (Object* child : children_)
+      if (!child->destroying_) child->CollectInChildren(found, includeInactive);
   }
   void Attach(std::unique_ptr<Component> component);
   void UpdateActive(bool parentActive);

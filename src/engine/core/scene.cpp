@@ -38,7 +38,7 @@ void Scene::EachLive(F&& f) {
   size_t count = components_.size();
   for (size_t i = 0; i < count; i++) {
     Component* c = components_[i];
-    if (c->live_ && c->started_ && !c->destroying_) f(*c);
+    if (c->live_ && c->started_ && !c->destroying_ && !c->object_->destroying_) f(*c);
   }
 }
 

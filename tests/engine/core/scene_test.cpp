@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/resources.h"
+
+using namespace engine;
+
+namespace {
+
+struct Hooks : Component {
+  std::vector<std::string>* log;
+  explicit Hooks(std::vector<std::string>* l) : log(l) {}
+  void Awake() override { log->push_back("awake"); }
+  void OnEnable() override { log->push_back("enable"); }
+  void Start() override { log->push_back("start"); }
+  void Update() override { log->push_back("update"); }
+  void OnDisable() override { log->push_back("disable"); }
+  void OnDestroy() override { log->push_back("destroy"); }
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  Engine engine;
+  Scene& scene = engine.scenes.CreateEmpty("Test");
+  std::vector<std::string> log;
+  void Run(int frames = 1) {
+    for (int i = 0; i < frames; i++) engine.Frame(1 / 60.f);
+  }
+};
+
+TEST_F(SceneTest, HooksFollowActivationAndDestruction) {
+  Object& parent = scene.Create("parent");
+  parent.SetActive(false);
+  Object& child = scene.Create("child", &parent);
+  child.Add<Hooks>(&log);
+  EXPECT_TRUE(log.empty()) << "an inactive object's components wait to wake";
+  parent.SetActive(true);
+  Run();
+  parent.SetActive(false);
+  parent.SetActive(true);
+  child.Destroy();
+  Run();
+  EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable", "start", "update", "disable", "enable", "disable",
+                                           "destroy"}));
+}
+
+TEST_F(SceneTest, WorldPoseFollowsParentsAndSurvivesReparenting) {
+  Object& a = scene.Create("a");
+  Object& b = scene.Create("b", &a);
+  a.SetPosition({10, 0, 0});
+  a.SetEuler({0, 90, 0});  // positive yaw turns clockwise seen from above: forward becomes +x
+  b.SetLocalPosition({0, 0, 1});
+  EXPECT_NEAR(glm::distance(b.Position(), glm::vec3(11, 0, 0)), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(a.Forward(), glm::vec3(1, 0, 0)), 0, 1e-5f);
+  b.SetParent(nullptr);
+  EXPECT_NEAR(glm::distance(b.Position(), glm::vec3(11, 0, 0)), 0, 1e-5f);
+  Object& flat = scene.Create("flat");
+  flat.SetLocalScale(0);
+  b.SetParent(&flat);  // a parent of scale 0 must not make the pose infinite
+  EXPECT_FALSE(glm::any(glm::isnan(b.LocalPosition())));
+}
+
+TEST_F(SceneTest, EulerRoundTrips) {
+  for (glm::vec3 e : {glm::vec3(10, 20, 30), glm::vec3(80, 200, 5), glm::vec3(0, 359, 0), glm::vec3(300, 45, 170)}) {
+    glm::quat q = FromEuler(e);
+    glm::quat back = FromEuler(EulerAngles(q));
+    EXPECT_NEAR(std::abs(glm::dot(q, back)), 1, 1e-4f) << e.x << " " << e.y << " " << e.z;
+  }
+}
+
+TEST_F(SceneTest, SearchesSkipWhatIsBeingDestroyed) {
+  Object& root = scene.Create("root");
+  Object& arm = scene.Create("arm", &root);
+  Object& hand = scene.Create("hand", &arm);
+  hand.Add<Hooks>(&log);
+  EXPECT_EQ(scene.Find("root/arm/hand"), &hand);
+  EXPECT_EQ(root.FindInChildren("hand"), &hand);
+  EXPECT_EQ(root.GetInChildren<Hooks>(), hand.Get<Hooks>());
+  EXPECT_EQ(hand.GetInParent<Hooks>(), hand.Get<Hooks>());
+  arm.Destroy();
+  EXPECT_EQ(scene.Find("root/arm"), nullptr);
+  EXPECT_EQ(root.GetInChildren<Hooks>(), nullptr);
+  Run();
+  EXPECT_EQ(scene.ObjectCount(), 1u);
+}
+
+struct Service : Lifetime {};
+
+struct Ticker : Component {
+  std::vector<std::string>* log;
+  explicit Ticker(std::vector<std::string>* l) : log(l) {}
+  Routine Body() {
+    struct Guard {
+      std::vector<std::string>* log;
+      ~Guard() { log->push_back("routine ends"); }
+    } guard{log};
+    while (true) co_await NextFrame();
+  }
+  void Start() override { StartRoutine(Body()); }
+  void OnDestroy() override { log->push_back("object ends"); }
+};
+
+TEST_F(SceneTest, AdditiveLoadReportsProgressAndUnloadEndsWorkBeforeServicesBeforeObjects) {
+  engine.scenes.Register("World001", [this](Scene& s) {
+    s.Create("dragon").Add<Ticker>(&log);
+    s.OnEnd([this] { log.push_back("services end"); });
+  });
+  auto load = engine.scenes.LoadAdditive("World001");
+  Run();
+  EXPECT_FALSE(load->done);
+  EXPECT_GT(load->progress, 0);
+  Run(2);
+  ASSERT_TRUE(load->done);
+  Scene* world = engine.scenes.Get("World001");
+  ASSERT_NE(world, nullptr);
+  EXPECT_EQ(engine.scenes.Active(), &scene) << "loading does not change the active scene";
+  auto unload = engine.scenes.Unload(*world);
+  Run(3);
+  EXPECT_TRUE(unload->done);
+  EXPECT_EQ(engine.scenes.Get("World001"), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"routine ends", "services end", "object ends"}));
+  auto missing = engine.scenes.LoadAdditive("World999");
+  Run(3);
+  EXPECT_TRUE(missing->done && missing->failed);
+}
+
+TEST_F(SceneTest, ResourcesByPathAndFolderKeepOrder) {
+  Resources resources;
+  resources.Add("FXPrefabs/Smoke", std::make_shared<int>(1));
+  resources.Add("FXPrefabs/Sparks/Big", std::make_shared<int>(2));
+  resources.Add("FXPrefabsOther/X", std::make_shared<int>(3));
+  resources.Add("FXPrefabs/Name", std::make_shared<std::string>("not an int"));
+  EXPECT_EQ(*resources.Load<int>("FXPrefabs/Smoke"), 1);
+  EXPECT_EQ(resources.Load<int>("FXPrefabs/Name"), nullptr);
+  auto all = resources.LoadAll<int>("FXPrefabs");
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(*all[0], 1);
+  EXPECT_EQ(*all[1], 2);
+}
+
+}  // namespace
