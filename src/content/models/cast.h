@@ -1,0 +1,15 @@
+#pragma once
+// Everyone who is not a dragon: the player with the axe, the merchant, pigs, invaders and the big bird.
+#include "engine/mesh/kit.h"
+
+namespace content {
+
+engine::Model BuildPlayer(float detail);
+engine::Model BuildMerchant(float detail);
+engine::Model BuildPig(float detail);
+engine::Model BuildInvader(float detail);
+engine::Model BuildBird(float detail);
+
+void AddPig(engine::Kit& k);  // a pig standing on the origin, facing +z
+
+}  // namespace content
