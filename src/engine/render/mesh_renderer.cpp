@@ -1,0 +1,47 @@
+#include "engine/render/mesh_renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/object.h"
+#include "engine/render/render_world.h"
+
+namespace engine {
+
+static bool AtRest(const JointPose& j) {
+  return j.rotation == glm::quat(1, 0, 0, 0) && j.offset == glm::vec3(0) && j.scale == glm::vec3(1);
+}
+
+bool MeshRenderer::Posed() const {
+  for (auto& j : pose)
+    if (!AtRest(j)) return true;
+  return false;
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+  if (!model) return {};
+  Bounds local{model->boundsMin, model->boundsMax};
+  // A posed joint can swing outside the rest bounds; grow them by a margin rather than bound every joint.
+  if (Posed()) {
+    constexpr float POSE_MARGIN = .25f;
+    glm::vec3 grow = (local.max - local.min) * POSE_MARGIN;
+    local = {local.min - grow, local.max + grow};
+  }
+  return local.Transformed(GetObject().WorldMatrix());
+}
+
+std::array<glm::mat4, JOINT_COUNT> MeshRenderer::JointMatrices() const {
+  std::array<glm::mat4, JOINT_COUNT> joints;
+  for (int j = 0; j < JOINT_COUNT; j++) {
+    glm::vec3 pivot = model ? model->pivot[j] : glm::vec3(0);
+    const JointPose& p = pose[j];
+    glm::mat4 local = glm::translate(glm::mat4(1), pivot + p.offset) * glm::mat4_cast(p.rotation) *
+                      glm::scale(glm::mat4(1), p.scale) * glm::translate(glm::mat4(1), -pivot);
+    joints[j] = j == Root ? local : joints[Root] * local;
+  }
+  return joints;
+}
+
+void MeshRenderer::OnEnable() { RenderWorld::Of().meshes_.Join(*this, place_); }
+void MeshRenderer::OnDisable() { RenderWorld::Of().meshes_.Leave(place_); }
+
+}  // namespace engine
