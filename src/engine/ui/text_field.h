@@ -1,0 +1,41 @@
+#pragma once
+// A field the player types into: a tap gives it the keyboard, typed text goes in at the end, backspace takes the
+// last character away and enter lets the keyboard go.
+#include "engine/core/ref.h"
+#include "engine/ui/listeners.h"
+#include "engine/ui/pointer_target.h"
+
+namespace engine {
+
+class Text;
+
+struct TextFieldKeys {
+  static constexpr int BACKSPACE = 8;
+  static constexpr int ENTER = 13;
+};
+
+class TextField : public PointerTarget {
+ public:
+  std::string text;
+  std::string placeholder;
+  size_t maxLength = 64;  // in characters
+  Ref<Text> label;        // shows the text, or the placeholder while empty
+
+  bool Focused() const;
+  void Focus();
+  void Blur();
+  void Type(std::string_view typed);
+  void Key(int key);
+  void OnSubmit(Lifetime& owner, std::function<void(const std::string&)> handler) { submits_.Add(owner, std::move(handler)); }
+
+  void OnRelease(const PointerAt& p) override {
+    if (p.over && Interactable()) Focus();
+  }
+  void LateUpdate() override;
+  void OnDisable() override { Blur(); }
+
+ private:
+  Listeners<const std::string&> submits_;
+};
+
+}  // namespace engine
