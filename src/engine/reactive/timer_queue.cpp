@@ -1,0 +1,98 @@
+#include "engine/reactive/timer_queue.h"
+
+#include "engine/core/engine.h"
+
+namespace engine {
+namespace {
+// Frame times are single precision; a timer due within this of now is due, so 60 frames of 1/60 s make a second.
+constexpr double DUE_TOLERANCE = 1e-5;
+}  // namespace
+
+struct TimerQueue::State {
+  struct Entry {
+    Id id;
+    TimerSpec spec;
+    double due;
+    uint64_t frame;  // the first frame it may fire in
+    std::shared_ptr<std::function<void()>> fire;
+    Tie tie;
+  };
+  std::vector<Entry> entries;
+  Id next = 1;
+
+  void Remove(Id id) {
+    auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+    if (it == entries.end()) return;
+    Tie tie = it->tie;
+    entries.erase(it);
+    tie.Cut();
+  }
+};
+
+TimerQueue::TimerQueue() : state_(std::make_shared<State>()) {
+  Engine::Current().On(Phase::Timers, *this, [this] { Step(); });
+}
+
+TimerQueue::~TimerQueue() {
+  auto entries = std::move(state_->entries);
+  for (auto& e : entries) e.tie.Cut();
+}
+
+TimerQueue& TimerQueue::Current() { return Engine::Current().Service<TimerQueue>(); }
+
+TimerQueue::Id TimerQueue::Start(Lifetime& owner, TimerSpec spec, std::function<void()> fire) {
+  Id id = state_->next++;
+  double now = spec.unscaled ? Time::UnscaledNow() : Time::Now();
+  uint64_t frame = Time::Frame() + static_cast<uint64_t>(std::max(1, spec.frames));
+  State::Entry entry{id, spec, now + std::max(0.f, spec.seconds), frame,
+                     std::make_shared<std::function<void()>>(std::move(fire)), {}};
+  std::weak_ptr<State> weak = state_;
+  entry.tie = owner.OnEnd([weak, id] {
+    if (auto s = weak.lock()) {
+      auto it = std::find_if(s->entries.begin(), s->entries.end(), [id](const State::Entry& e) { return e.id == id; });
+      if (it != s->entries.end()) s->entries.erase(it);
+    }
+  });
+  state_->entries.push_back(std::move(entry));
+  return id;
+}
+
+void TimerQueue::Cancel(Id id) { state_->Remove(id); }
+
+size_t TimerQueue::Count() const { return state_->entries.size(); }
+
+void TimerQueue::Step() {
+  auto keep = state_;
+  uint64_t frame = Time::Frame();
+  struct Due {
+    double at;
+    Id id;
+  };
+  std::vector<Due> due;
+  for (auto& e : keep->entries) {
+    if (frame < e.frame) continue;
+    if (e.spec.frames > 0) {
+      due.push_back({0, e.id});
+      continue;
+    }
+    double now = e.spec.unscaled ? Time::UnscaledNow() : Time::Now();
+    if (now + DUE_TOLERANCE >= e.due) due.push_back({e.due, e.id});
+  }
+  // Timers due in the same frame fire in the order they were due, then in the order they were started.
+  std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.id < b.id; });
+  for (const Due& d : due) {
+    auto it = std::find_if(keep->entries.begin(), keep->entries.end(), [&](const State::Entry& e) { return e.id == d.id; });
+    if (it == keep->entries.end()) continue;  // cancelled by an earlier timer
+    auto fire = it->fire;
+    if (it->spec.period > 0 && it->spec.frames <= 0) {
+      // At most once a frame: a long frame catches up over the following ones without drifting.
+      it->due += it->spec.period;
+      it->frame = frame + 1;
+    } else {
+      keep->Remove(d.id);
+    }
+    if (*fire) (*fire)();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// The timers of streams (timers, debounces and delays): an engine service that fires them on Phase::Timers.
+// Every timer is tied to an owner and ends with it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/core/lifetime.h"
+
+namespace engine {
+
+struct TimerSpec {
+  float seconds = 0;  // the first wait; a wait of 0 lasts a frame
+  float period = 0;   // above 0: fires again every period after the first
+  int frames = 0;     // above 0: waits this many frames instead of seconds
+  bool unscaled = false;
+};
+
+class TimerQueue : public Lifetime {
+ public:
+  using Id = uint64_t;
+  TimerQueue();  // hooks itself on the running engine
+  ~TimerQueue() override;
+  static TimerQueue& Current();
+
+  Id Start(Lifetime& owner, TimerSpec spec, std::function<void()> fire);
+  void Cancel(Id id);
+  size_t Count() const;
+
+ private:
+  struct State;
+  void Step();
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace engine
