@@ -164,6 +164,10 @@ void UiSystem::HandlePointers(PointerInput& input) {
     e.claimed = true;
     Capture& c = held->second;
     PointerTarget* target = c.target.Get();
+    if (!c.widget) {  // it went down on a plain graphic: the UI keeps it, and nothing more happens
+      if (e.phase != PointerEvent::Move) captures_.erase(held);
+      continue;
+    }
     if (!target || !target->ActiveAndEnabled() || !c.canvas) {
       if (target) target->OnCancel();
       captures_.erase(held);
@@ -191,9 +195,8 @@ void UiSystem::Press(PointerEvent& e) {
   e.claimed = true;
   PointerTarget* target = TargetOf(hit.graphic);
   if (focused_ && target != focused_.Get()) SetFocus(nullptr);
-  if (!target) return;
-  captures_[e.id] = {target, hit.canvas, hit.at};
-  target->OnPress({e.id, hit.at, hit.at, true});
+  captures_[e.id] = {target, hit.canvas, hit.at, target != nullptr};
+  if (target) target->OnPress({e.id, hit.at, hit.at, true});
 }
 
 void UiSystem::Move(PointerEvent& e, Capture& c) {

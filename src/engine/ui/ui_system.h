@@ -79,6 +79,7 @@ class UiSystem : public Lifetime {
     Ref<PointerTarget> target;
     Ref<Canvas> canvas;
     glm::vec2 pressed{0};
+    bool widget = false;  // whether it went down on a widget, not just on a graphic
   };
   void LayOutCanvas(Canvas& canvas);
   void Visit(Laid& laid, Object& object, RectTransform* parent, const Rect& parentRect, const Affine2& parentToCanvas,
