@@ -52,7 +52,7 @@ TEST(Land, TheMapKnowsLandPathsPondAndSea) {
       {{0, -8}, true, false, false},    // grass
       {{0, -6}, true, true, false},     // on the path
       {{14, 6}, true, true, false},     // in the clearing
-      {{-12, 6}, true, true, false || true, true},  // in the pond, which a path rims
+      {{-12, 6}, true, true, true},     // in the pond, which a path rims
       {{0, 8}, false, false, false},    // out in the bay
       {{0, -30}, false, false, false},  // open sea
   };
