@@ -1,5 +1,6 @@
 #include "engine/audio/oscillator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -10,8 +11,12 @@ float Oscillate(Wave wave, double phase, float duty) {
   switch (wave) {
     case Wave::Sine:
       return float(std::sin(2 * std::numbers::pi * f));
-    case Wave::Square:
-      return f < duty ? 1.f : -1.f;
+    case Wave::Square: {
+      // High and low sized so the wave averages zero at any duty: an off-centre wave would carry a DC offset.
+      float d = std::clamp(duty, 0.01f, 0.99f);
+      float scale = std::max(d, 1 - d);
+      return f < d ? (1 - d) / scale : -d / scale;
+    }
     case Wave::Saw:
       return float(2 * f - 1);
     case Wave::Triangle:

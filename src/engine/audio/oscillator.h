@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// One cycle of a wave at `phase` (any real number; only its fraction counts), in [-1, 1]. Noise is not a
-// function of phase: see Noise.
+// One cycle of a wave at `phase` (any real number; only its fraction counts), in [-1, 1] and centred on zero.
+// Noise is not a function of phase: see Noise.
 float Oscillate(Wave wave, double phase, float duty = 0.5f);
 
 class Noise {

@@ -15,14 +15,17 @@ constexpr int A4_MIDI = 69;
 constexpr int SEMITONES = 12;
 constexpr float NOTE_GAP = 0.9f;  // a held note lets go just before its last step ends, so repeats articulate
 
+// Bar lines only help the reader, so they part tokens like spaces do.
+bool Separates(char c) { return c == '|' || std::isspace(static_cast<unsigned char>(c)); }
+
 std::vector<std::string_view> Tokens(std::string_view s) {
   std::vector<std::string_view> out;
   size_t i = 0;
   while (i < s.size()) {
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) i++;
+    while (i < s.size() && Separates(s[i])) i++;
     size_t start = i;
-    while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i]))) i++;
-    if (i > start && s.substr(start, i - start) != "|") out.push_back(s.substr(start, i - start));
+    while (i < s.size() && !Separates(s[i])) i++;
+    if (i > start) out.push_back(s.substr(start, i - start));
   }
   return out;
 }

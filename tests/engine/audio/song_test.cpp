@@ -33,7 +33,7 @@ TEST(Notes, NamesMakeFrequencies) {
 
 TEST(Notes, ALineIsOneStepPerToken) {
   std::vector<std::string> errors;
-  auto steps = ParseNotes("C4 - . | E4+G4 x - - Q9", &errors);
+  auto steps = ParseNotes("C4 - . |E4+G4 x - -|Q9", &errors);
   ASSERT_EQ(steps.size(), 8u);
   EXPECT_EQ(steps[0].hertz.size(), 1u);
   EXPECT_EQ(steps[0].length, 2);

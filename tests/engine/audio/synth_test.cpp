@@ -68,7 +68,9 @@ TEST(Oscillator, EachWaveHasItsShape) {
                                         {Wave::Triangle, 1.25, 0}}) {
     EXPECT_NEAR(Oscillate(c.wave, c.phase), c.value, 1e-6f) << int(c.wave) << " at " << c.phase;
   }
-  EXPECT_EQ(Oscillate(Wave::Square, 0.3, 0.25f), -1.f);  // the duty cycle moves the edge
+  // The duty cycle moves the edge and keeps the wave centred.
+  EXPECT_EQ(Oscillate(Wave::Square, 0.2, 0.25f), 1.f);
+  EXPECT_FLOAT_EQ(Oscillate(Wave::Square, 0.3, 0.25f), -1.f / 3);
 }
 
 TEST(Oscillator, NoiseIsSeededAndCentred) {
