@@ -9,7 +9,7 @@ namespace engine {
 void Button::Click() {
   if (!Interactable()) return;
   Clicked();
-  clicks_.Fire();
+  clicks_.OnNext();
 }
 
 void Button::OnPress(const PointerAt& p) {

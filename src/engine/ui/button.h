@@ -1,6 +1,6 @@
 #pragma once
 // A button: pressed and released over it, it clicks. While held it shrinks a little, and springs back when let go.
-#include "engine/ui/listeners.h"
+#include "engine/reactive/subject.h"
 #include "engine/ui/pointer_target.h"
 
 namespace engine {
@@ -15,8 +15,8 @@ class Button : public PointerTarget {
  public:
   explicit Button(ButtonSettings settings = {}) : settings(settings) {}
   ButtonSettings settings;
-  // `handler` runs on each click until `owner` ends.
-  void OnClick(Lifetime& owner, std::function<void()> handler) { clicks_.Add(owner, std::move(handler)); }
+  // Each click, as a stream: button.OnClick().Subscribe(*this, [this] { Open(); }).
+  Observable<Unit> OnClick() const { return clicks_; }
   void Click();  // as if tapped (the playtester, the keyboard)
   bool Pressed() const { return pressed_ && over_; }
 
@@ -31,7 +31,7 @@ class Button : public PointerTarget {
   virtual void Clicked() {}
 
  private:
-  Listeners<> clicks_;
+  Subject<Unit> clicks_;
   bool pressed_ = false, over_ = false;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // A widget that takes a pointer: the UI system hands it the press, the moves and the release of every pointer
 // that went down on it (or on a graphic below it in the hierarchy).
+#include <glm/glm.hpp>
+
 #include "engine/core/component.h"
 
 namespace engine {

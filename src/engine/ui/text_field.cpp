@@ -33,7 +33,7 @@ void TextField::Key(int key) {
     text.erase(at);
   } else if (key == TextFieldKeys::ENTER) {
     Blur();
-    submits_.Fire(text);
+    submits_.OnNext(text);
   }
 }
 

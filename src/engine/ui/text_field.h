@@ -2,7 +2,7 @@
 // A field the player types into: a tap gives it the keyboard, typed text goes in at the end, backspace takes the
 // last character away and enter lets the keyboard go.
 #include "engine/core/ref.h"
-#include "engine/ui/listeners.h"
+#include "engine/reactive/subject.h"
 #include "engine/ui/pointer_target.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ class TextField : public PointerTarget {
   void Blur();
   void Type(std::string_view typed);
   void Key(int key);
-  void OnSubmit(Lifetime& owner, std::function<void(const std::string&)> handler) { submits_.Add(owner, std::move(handler)); }
+  Observable<std::string> OnSubmit() const { return submits_; }  // enter was pressed, with the text
 
   void OnRelease(const PointerAt& p) override {
     if (p.over && Interactable()) Focus();
@@ -35,7 +35,7 @@ class TextField : public PointerTarget {
   void OnDisable() override { Blur(); }
 
  private:
-  Listeners<const std::string&> submits_;
+  Subject<std::string> submits_;
 };
 
 }  // namespace engine

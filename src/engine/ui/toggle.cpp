@@ -10,7 +10,7 @@ void Toggle::SetOn(bool on) {
   if (on == on_) return;
   on_ = on;
   ShowMark();
-  changes_.Fire(on);
+  changes_.OnNext(on);
 }
 
 void Toggle::ShowMark() {

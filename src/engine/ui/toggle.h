@@ -13,7 +13,7 @@ class Toggle : public Button {
   Ref<Object> mark;
   bool IsOn() const { return on_; }
   void SetOn(bool on);  // tells the change handlers only when it changes
-  void OnChanged(Lifetime& owner, std::function<void(bool)> handler) { changes_.Add(owner, std::move(handler)); }
+  Observable<bool> OnChanged() const { return changes_; }
   void Start() override;
 
  protected:
@@ -21,7 +21,7 @@ class Toggle : public Button {
 
  private:
   void ShowMark();
-  Listeners<bool> changes_;
+  Subject<bool> changes_;
   bool on_;
 };
 

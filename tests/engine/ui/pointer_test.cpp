@@ -14,7 +14,7 @@ class PointerTest : public UiTest {
   Object& canvas = ScreenCanvas();
   int clicks = 0;
   Button& Counted(Button& b) {
-    b.OnClick(b, [this] { clicks++; });
+    b.OnClick().Subscribe(b, [this] { clicks++; });
     return b;
   }
 };
@@ -94,7 +94,7 @@ TEST_F(PointerTest, SwitchedOffButtonsClaimButDoNotClick) {
 TEST_F(PointerTest, ClickHandlersEndWithTheirOwner) {
   Button& b = ButtonAt(canvas, {300, 300});
   Object& listener = scene.Create("Listener");
-  b.OnClick(listener, [this] { clicks++; });
+  b.OnClick().Subscribe(listener, [this] { clicks++; });
   Frame();
   Tap({300, 300});
   listener.Destroy();
@@ -117,7 +117,7 @@ TEST_F(PointerTest, ButtonShrinksWhileHeld) {
 TEST_F(PointerTest, CutOutLetsTapsThroughOnlyAroundItsTarget) {
   Button& target = Counted(ButtonAt(canvas, {300, 300}));
   Button& other = ButtonAt(canvas, {700, 900});
-  other.OnClick(other, [this] { clicks += 100; });
+  other.OnClick().Subscribe(other, [this] { clicks += 100; });
   Object& dark = ScreenCanvas(10);
   auto& cut = dark.Add<CutOut>();
   cut.target = *target.GetObject().Get<RectTransform>();
@@ -181,7 +181,7 @@ TEST_F(ScrollTest, AFlickGlidesSlowsAndStopsAtTheEnd) {
 TEST_F(ScrollTest, ContentOutsideTheViewportIsNeitherHitNorClicked) {
   int clicks = 0;
   Button& inside = ButtonAt(content, {200, 700});
-  inside.OnClick(inside, [&] { clicks++; });
+  inside.OnClick().Subscribe(inside, [&] { clicks++; });
   Frame();
   EXPECT_NE(ui.HitAt({300, 800}).graphic, inside.GetObject().Get<Panel>());  // below the viewport's bottom at 500
   scroll.SetOffset({0, -400});
@@ -193,7 +193,7 @@ TEST_F(ScrollTest, ContentOutsideTheViewportIsNeitherHitNorClicked) {
 TEST_F(ScrollTest, ADragThatStartsOnAButtonScrollsInsteadOfClicking) {
   int clicks = 0;
   Button& b = ButtonAt(content, {200, 200});
-  b.OnClick(b, [&] { clicks++; });
+  b.OnClick().Subscribe(b, [&] { clicks++; });
   Frame();
   Hold({300, 300}, {0, -150});
   EXPECT_FLOAT_EQ(scroll.Offset().y, -150);
@@ -212,7 +212,7 @@ TEST_F(WidgetTest, ToggleFlipsOnClickAndShowsItsMark) {
   auto& toggle = o.Add<Toggle>();
   toggle.mark = Element(o, {});
   std::vector<bool> changes;
-  toggle.OnChanged(toggle, [&](bool on) { changes.push_back(on); });
+  toggle.OnChanged().Subscribe(toggle, [&](bool on) { changes.push_back(on); });
   Frame();
   EXPECT_FALSE(toggle.mark->ActiveSelf());
   Tap({300, 300});
@@ -229,7 +229,7 @@ TEST_F(WidgetTest, TextFieldTakesTypingWhileFocused) {
   auto& field = o.Add<TextField>();
   field.maxLength = 5;
   std::string submitted;
-  field.OnSubmit(field, [&](const std::string& s) { submitted = s; });
+  field.OnSubmit().Subscribe(field, [&](const std::string& s) { submitted = s; });
   Frame();
   ui.Type("ignored", {});
   EXPECT_FALSE(ui.WantsTextInput());
@@ -260,7 +260,7 @@ TEST_F(WidgetTest, WorldCanvasFollowsItsObjectAndTakesTaps) {
   int clicks = 0;
   Button& b = ButtonAt(bubble, {0, 0}, {200, 100});
   b.GetObject().Get<RectTransform>()->settings.anchorMin = b.GetObject().Get<RectTransform>()->settings.anchorMax = {0.5f, 0.5f};
-  b.OnClick(b, [&] { clicks++; });
+  b.OnClick().Subscribe(b, [&] { clicks++; });
   Frame();
   // The nest is 2 right of centre and 1 up: 0.2 and 0.1 of the half-screen extents.
   glm::vec2 onScreen{540 + 540 * 0.4f, 960 - 960 * 1 / (10.f * 1920 / 1080) * 2};
