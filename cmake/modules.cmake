@@ -6,7 +6,9 @@ function(tollmere_layer name dir)
     if(NOT IS_DIRECTORY ${dir}/${module})
       continue()
     endif()
-    if(name STREQUAL "engine" AND TOLLMERE_ONLY AND NOT module IN_LIST TOLLMERE_ONLY)
+    # core, device and input are always in: every program needs them.
+    if(name STREQUAL "engine" AND TOLLMERE_ONLY AND NOT module IN_LIST TOLLMERE_ONLY
+       AND NOT module MATCHES "^(core|device|input)$")
       continue()
     endif()
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/${module}/*.cpp)
