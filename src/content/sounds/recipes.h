@@ -1,5 +1,5 @@
 #pragma once
-// What each of the game's sounds is made of. Soft, round and short: heard a thousand times a session.
+// What each of the game's sounds is made of. Soft, round and short: heard a thousand times a day.
 #include "content/sounds/sound.h"
 #include "engine/audio/recipe.h"
 
