@@ -56,7 +56,17 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::Pause(bool paused) {
-  if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+  if (!device_) return;
+  // While paused nothing pulls, so the game thread takes the requests itself instead of letting them pile up.
+  if (paused) {
+    SDL_PauseAudioDevice(device_, 1);
+    SDL_LockAudioDevice(device_);  // waits out a block in progress
+    SDL_UnlockAudioDevice(device_);
+    mixer_->Detach();
+  } else {
+    mixer_->Attach();
+    SDL_PauseAudioDevice(device_, 0);
+  }
 }
 
 }  // namespace platform

@@ -15,7 +15,7 @@ class AudioDevice {
   AudioDevice& operator=(const AudioDevice&) = delete;
 
   bool Playing() const { return device_ != 0; }
-  void Pause(bool paused);  // while the app is in the background
+  void Pause(bool paused);  // while the app is in the background; the mixer keeps the music's state
 
  private:
   std::shared_ptr<engine::Mixer> mixer_;
