@@ -1,6 +1,7 @@
 #pragma once
 // A camera: looks along its object's forward axis and draws the world to the screen or into a texture.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 
 #include "engine/core/component.h"

@@ -22,7 +22,7 @@ ParticleSettings Sparkles() {
 }
 
 ParticleSettings Smoke() {
-  return {.duration = 1, .rate = 6, .lifetime = {1.4f, 2}, .speed = {.4f, .8f}, .size = {.5f, .8f},
+  return {.duration = 1, .rate = 6, .bursts = {{0, 1}}, .lifetime = {1.4f, 2}, .speed = {.4f, .8f}, .size = {.5f, .8f},
           .endSize = 2.4f, .spin = {-20, 20}, .startColour = Colour(0xD0D4E0, .7f),
           .endColour = Colour(0xF3F4F8, 0), .gravity = {0, .35f, 0}, .drag = .5f, .shape = ParticleShape::Cone,
           .radius = .35f, .coneAngle = 15, .sprite = ParticleSprite::Puff, .maxParticles = 32};
@@ -44,7 +44,7 @@ ParticleSettings Splash() {
 }
 
 ParticleSettings Fire() {
-  return {.duration = 1, .rate = 18, .lifetime = {.45f, .7f}, .speed = {1, 1.8f}, .size = {.35f, .55f},
+  return {.duration = 1, .rate = 18, .bursts = {{0, 2}}, .lifetime = {.45f, .7f}, .speed = {1, 1.8f}, .size = {.35f, .55f},
           .endSize = .2f, .spin = {-60, 60}, .startColour = Colour(0xFFE04A), .endColour = Colour(0xE82C48, 0),
           .gravity = {0, 1.5f, 0}, .shape = ParticleShape::Cone, .radius = .35f, .coneAngle = 12,
           .sprite = ParticleSprite::Flame, .maxParticles = 40};

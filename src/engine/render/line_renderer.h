@@ -1,6 +1,7 @@
 #pragma once
 // A line through points given in world space, drawn as a flat ribbon turned to the camera: the fishing line.
 #include <vector>
+#include <glm/glm.hpp>
 
 #include "engine/core/component.h"
 #include "engine/render/roster.h"

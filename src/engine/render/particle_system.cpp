@@ -8,10 +8,17 @@
 
 namespace engine {
 
-ParticleSystem::ParticleSystem(ParticleSettings settings) : settings_(std::move(settings)), dice_(settings_.seed) {}
+static void SortBursts(ParticleSettings& s) {
+  std::sort(s.bursts.begin(), s.bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
+}
+
+ParticleSystem::ParticleSystem(ParticleSettings settings) : settings_(std::move(settings)), dice_(settings_.seed) {
+  SortBursts(settings_);
+}
 
 void ParticleSystem::SetSettings(ParticleSettings settings) {
   settings_ = std::move(settings);
+  SortBursts(settings_);
   if (particles_.size() > size_t(std::max(settings_.maxParticles, 0))) particles_.resize(settings_.maxParticles);
 }
 
@@ -42,24 +49,30 @@ void ParticleSystem::Simulate(float seconds) {
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
   if (!playing_) return;
 
-  float from = cycleTime_, to = cycleTime_ + seconds;
-  for (; nextBurst_ < settings_.bursts.size() && settings_.bursts[nextBurst_].time <= std::min(to, settings_.duration);
-       nextBurst_++)
-    if (settings_.bursts[nextBurst_].time >= from) Emit(settings_.bursts[nextBurst_].count);
-  owed_ += settings_.rate * seconds;
+  // Bursts fire as the cycle passes their time; a looping cycle wraps round and fires them again.
+  const auto& bursts = settings_.bursts;
+  float remaining = seconds, active = 0;
+  while (true) {
+    float end = cycleTime_ + remaining, stop = std::min(end, settings_.duration);
+    for (; nextBurst_ < bursts.size() && bursts[nextBurst_].time < stop; nextBurst_++) Emit(bursts[nextBurst_].count);
+    active += stop - cycleTime_;
+    if (end < settings_.duration) {
+      cycleTime_ = end;
+      break;
+    }
+    if (!settings_.looping || settings_.duration <= 0) {
+      cycleTime_ = settings_.duration;
+      playing_ = false;
+      break;
+    }
+    remaining = end - settings_.duration;
+    cycleTime_ = 0;
+    nextBurst_ = 0;
+  }
+  owed_ += settings_.rate * active;
   int due = static_cast<int>(owed_);
   owed_ -= due;
   Emit(due);
-
-  cycleTime_ = to;
-  if (cycleTime_ >= settings_.duration) {
-    if (settings_.looping && settings_.duration > 0) {
-      cycleTime_ = std::fmod(cycleTime_, settings_.duration);
-      nextBurst_ = 0;
-    } else {
-      playing_ = false;
-    }
-  }
 }
 
 void ParticleSystem::Spawn() {

@@ -2,6 +2,7 @@
 // Particles simulated on the CPU: a steady rate and timed bursts from a shape, each particle living a while,
 // changing size and colour over its life, pulled by gravity, in world space or following its object.
 #include <vector>
+#include <glm/glm.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/random.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A ribbon left behind a moving object (a swung axe, a running player), fading along its length.
 #include <vector>
+#include <glm/glm.hpp>
 
 #include "engine/core/component.h"
 #include "engine/render/roster.h"
