@@ -63,7 +63,7 @@ struct DrawLayer {
 };
 
 struct DrawList {
-  std::vector<DrawLayer> layers;  // in drawing order
+  std::vector<DrawLayer> layers;  // in drawing order: world canvases far to near, then screen canvases by order
   const GlyphAtlas* atlas = nullptr;
 };
 

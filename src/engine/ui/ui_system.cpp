@@ -237,7 +237,17 @@ void UiSystem::SetFocus(TextField* field) { focused_ = field; }
 DrawList UiSystem::Draw() {
   DrawList list;
   list.atlas = font_ ? &font_->Atlas() : nullptr;
-  for (Laid& laid : laid_) {
+  // World canvases go first, the farthest first, so that near bubbles cover far ones; screen canvases over them.
+  std::vector<Laid*> order;
+  for (Laid& laid : laid_) order.push_back(&laid);
+  auto depth = [](const Laid* l) {
+    bool world = l->canvas && l->canvas->settings.space == CanvasSpace::World;
+    return world ? -(l->toClip * glm::vec4(0, 0, 0, 1)).w : 1e30f;
+  };
+  for (size_t i = 1; i < order.size(); i++)
+    for (size_t j = i; j > 0 && depth(order[j]) < depth(order[j - 1]); j--) std::swap(order[j], order[j - 1]);
+  for (Laid* laidAt : order) {
+    Laid& laid = *laidAt;
     Canvas* canvas = laid.canvas.Get();
     if (!canvas || !canvas->ActiveAndEnabled()) continue;
     DrawLayer& layer = list.layers.emplace_back();

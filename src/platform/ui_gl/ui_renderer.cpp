@@ -194,9 +194,7 @@ void UiRenderer::Draw(const engine::DrawList& list, glm::ivec2 viewport) {
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (bool world : {true, false})
-    for (const DrawLayer& layer : list.layers)
-      if (layer.world == world) r.DrawLayerItems(layer);
+  for (const DrawLayer& layer : list.layers) r.DrawLayerItems(layer);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);

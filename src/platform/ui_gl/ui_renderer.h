@@ -1,6 +1,6 @@
 #pragma once
-// Draws the UI's draw list with OpenGL ES 3.0 over whatever the bound framebuffer holds: world canvases first,
-// then screen canvases, each in order. A sprite's texture number is a GL texture name here.
+// Draws the UI's draw list with OpenGL ES 3.0, in its order, over whatever the bound framebuffer holds.
+// A sprite's texture number is a GL texture name here (a portrait's RenderTexture::texture, an atlas page).
 #include <memory>
 #include <string>
 
