@@ -2,6 +2,8 @@
 // the picture in hud.png beside the test for a look.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -95,6 +97,7 @@ class HudLookTest : public ::testing::Test {
   }
 
   void BuildHud() {
+    LookAtIsland();
     for (auto [name, colour] : {std::pair{"fruit", glm::vec3(1, .36f, .66f)}, {"pig", glm::vec3(1, .7f, .75f)},
                                 {"roast", glm::vec3(.8f, .45f, .2f)}, {"fish", glm::vec3(.3f, .6f, 1)},
                                 {"gem", glm::vec3(.2f, .85f, .45f)}, {"essence", glm::vec3(.6f, .35f, .95f)},
@@ -146,20 +149,49 @@ class HudLookTest : public ::testing::Test {
     PanelAt(root, TOP_LEFT, {84, 114}, glm::vec2(28), 14, RED);
     Label(root, TOP_LEFT, {84, 114}, "!", 19, 0xFFFFFF, 0xC81C34);
 
-    // Bubbles above work places: goods written inline in the lettering.
-    Object& nest = PanelAt(root, TOP_LEFT, {122, 410}, {136, 104}, 22, BUBBLE);
-    Put(nest, {0.5f, 0.5f}, {0, 0}, {136, 104})
-        .Add<Text>(TextSettings{.text = "<sprite name=fruit> 18/30\n<sprite name=roast> 4/10",
-                                .style = {.size = 24 * PX, .lineSpacing = 1.25f}, .bottom = Hex(0xFFE68C)});
-    PanelAt(root, TOP_LEFT, {575, 336}, {112, 58}, 22, {.top = Hex(0xFFFFFF), .bottom = Hex(0xF2F6FF), .outline = 3, .lip = 4, .pointer = 14});
-    Put(root, TOP_LEFT, {575, 336}, {112, 58})
-        .Add<Text>(TextSettings{.text = "<sprite name=essence> 2/5", .style = {.size = 24 * PX}, .bottom = Hex(0xFFE68C)});
+    // Bubbles above work places: world canvases at points of the ground, goods written inline in the lettering.
+    Bubble({122, 462}, {136, 104}, "<sprite name=fruit> 18/30\n<sprite name=roast> 4/10", 0);
+    Bubble({575, 380}, {112, 58}, "<sprite name=essence> 2/5", 14);
+    Bubble({548, 790}, {112, 58}, "<sprite name=pig> 0/3", 14);
 
     // The joystick, pushed up and to the left.
     PanelAt(root, BOTTOM_LEFT, {140, -108}, glm::vec2(164), 82,
             {.top = Hex(0x1E3468, .2f), .bottom = Hex(0x1E3468, .2f), .line = Hex(0xFFFFFF, .85f), .outline = 5, .shadow = 0});
     PanelAt(root, BOTTOM_LEFT, glm::vec2(140, -108) + glm::vec2(-.35f, .6f) * 42.f, glm::vec2(76), 38,
             {.top = Hex(0xFFFFFF), .bottom = Hex(0xDCE8FA), .line = Hex(0xFFFFFF), .outline = 0, .lip = 6});
+  }
+
+  // The play camera: 30 degrees of view, 50 down, 62 away.
+  void LookAtIsland() {
+    constexpr float FOV = 30, PITCH = 50, DISTANCE = 62;
+    glm::vec3 eye = glm::vec3(0, std::sin(glm::radians(PITCH)), std::cos(glm::radians(PITCH))) * DISTANCE;
+    glm::mat4 view = glm::lookAt(eye, glm::vec3(0), {0, 1, 0});
+    ui.screen.camera = glm::perspective(glm::radians(FOV), float(SCREEN.x) / SCREEN.y, DISTANCE * .4f, DISTANCE * 2.5f) * view;
+    glm::mat3 turn = glm::transpose(glm::mat3(view));  // the camera's right, up and back in the world
+    ui.screen.cameraRotation = glm::quat_cast(turn);
+  }
+  // The point of the ground seen at a pixel.
+  glm::vec3 Ground(glm::vec2 pixel) const {
+    glm::mat4 back = glm::inverse(ui.screen.camera);
+    glm::vec2 ndc(pixel.x / SCREEN.x * 2 - 1, 1 - pixel.y / SCREEN.y * 2);
+    glm::vec4 a = back * glm::vec4(ndc, -1, 1), b = back * glm::vec4(ndc, 1, 1);
+    glm::vec3 near = glm::vec3(a) / a.w, far = glm::vec3(b) / b.w;
+    return near + (far - near) * (near.y / (near.y - far.y));
+  }
+  // A bubble whose tip stands over the ground at `tip` (screen pixels).
+  void Bubble(glm::vec2 tip, glm::vec2 size, const std::string& needs, float pointer) {
+    constexpr float UNITS_PER_PIXEL = 0.0173f;  // a canvas unit about two thirds of a screen pixel at this distance
+    Object& place = scene.Create("WorkPlace");
+    place.SetPosition(Ground(tip));
+    Object& bubble = scene.Create("Bubble");
+    bubble.Add<Canvas>(CanvasSettings{.space = CanvasSpace::World, .unitsPerPixel = UNITS_PER_PIXEL});
+    bubble.Get<Canvas>()->follow = place;
+    bubble.Add<RectTransform>(RectSettings{.pivot = {0.5f, 1}, .size = (size + glm::vec2(0, pointer + 4)) * PX});
+    PanelStyle style = BUBBLE;
+    style.pointer = pointer;
+    Object& body = PanelAt(bubble, {0.5f, 0}, {0, size.y / 2}, size, 22, style);
+    Put(body, {0.5f, 0.5f}, {0, 0}, size)
+        .Add<Text>(TextSettings{.text = needs, .style = {.size = 24 * PX, .lineSpacing = 1.25f}, .bottom = Hex(0xFFE68C)});
   }
 
   std::vector<uint8_t> Render() {
