@@ -26,7 +26,7 @@ void Button::OnRelease(const PointerAt& p) {
 
 void Button::OnDisable() {
   pressed_ = false;
-  if (auto* r = GetObject().Get<RectTransform>()) r->scale = glm::vec2(1);
+  if (auto* r = GetObject().Get<RectTransform>()) r->pressScale = 1;
 }
 
 // The press feedback follows on real time, so it plays while the game is paused.
@@ -35,7 +35,7 @@ void Button::Update() {
   if (!r) return;
   float target = Pressed() ? settings.pressedScale : 1;
   float k = 1 - std::exp(-ButtonSettings::PRESS_SPEED * Time::UnscaledDelta());
-  r->scale += (glm::vec2(target) - r->scale) * k;
+  r->pressScale += (target - r->pressScale) * k;
 }
 
 }  // namespace engine

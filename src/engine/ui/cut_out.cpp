@@ -6,8 +6,10 @@ namespace engine {
 
 Rect CutOut::Hole() const {
   if (!target) return {};
+  // The room around the target shrinks with it, so a hole tweened to scale 0 closes completely.
   Rect r = target->CanvasRect();
-  return {r.min - settings.padding, r.max + settings.padding};
+  glm::vec2 room = settings.padding * target->scale;
+  return {r.min - room, r.max + room};
 }
 
 bool CutOut::Hits(glm::vec2 p) const {

@@ -19,6 +19,7 @@ class RectTransform : public Component {
   explicit RectTransform(RectSettings settings = {}) : settings(settings) {}
   RectSettings settings;
   glm::vec2 scale{1};
+  float pressScale = 1;  // a button's press feedback, on top of scale (which tweens and pop-ups own)
 
   // The rect in the parent's own units, from the parent's rect.
   static Rect Place(const Rect& parent, const RectSettings& s);

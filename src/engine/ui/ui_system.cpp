@@ -98,7 +98,8 @@ void UiSystem::Visit(Laid& laid, Object& object, RectTransform* parent, const Re
                                                parentRect.max - glm::vec2(screen.safeInsets.z, screen.safeInsets.w) / laid.canvas->scale_}
                                         : RectTransform::Place(parentRect, rect->settings);
   glm::vec2 pivotAt = glm::mix(rect->local_.min, rect->local_.max, rect->settings.pivot);
-  Affine2 own{rect->scale, pivotAt - pivotAt * rect->scale};
+  glm::vec2 scale = rect->scale * rect->pressScale;
+  Affine2 own{scale, pivotAt - pivotAt * scale};
   rect->toCanvas_ = parentToCanvas.Then(own);
   rect->canvas_ = rect->toCanvas_.Apply(rect->local_);
   if (auto* g = object.Get<CanvasGroup>(); g && g->Enabled()) alpha *= g->alpha, blocks = blocks && g->blocksPointer;

@@ -108,10 +108,11 @@ TEST_F(PointerTest, ButtonShrinksWhileHeld) {
   Frame();
   Press({300, 300});
   for (int i = 0; i < 30; i++) Frame();
-  EXPECT_NEAR(b.GetObject().Get<RectTransform>()->scale.x, ButtonSettings::PRESSED_SCALE, 0.01f);
+  EXPECT_NEAR(b.GetObject().Get<RectTransform>()->pressScale, ButtonSettings::PRESSED_SCALE, 0.01f);
+  EXPECT_NEAR(b.GetObject().Get<RectTransform>()->CanvasRect().Size().x, 200 * ButtonSettings::PRESSED_SCALE, 0.5f);
   Release({300, 300});
   for (int i = 0; i < 30; i++) Frame();
-  EXPECT_NEAR(b.GetObject().Get<RectTransform>()->scale.x, 1, 0.01f);
+  EXPECT_NEAR(b.GetObject().Get<RectTransform>()->pressScale, 1, 0.01f);
 }
 
 TEST_F(PointerTest, CutOutLetsTapsThroughOnlyAroundItsTarget) {
@@ -124,6 +125,10 @@ TEST_F(PointerTest, CutOutLetsTapsThroughOnlyAroundItsTarget) {
   Frame();
   Tap({700, 900});
   EXPECT_TRUE(Claimed());
+  Tap({300, 300});
+  EXPECT_EQ(clicks, 1);
+  target.GetObject().Get<RectTransform>()->scale = glm::vec2(0);  // the hole closed: nothing gets through
+  Frame();
   Tap({300, 300});
   EXPECT_EQ(clicks, 1);
 }
