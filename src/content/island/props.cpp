@@ -157,17 +157,24 @@ void AddMarker(Kit& k, float size) {
   k.Hoop({0, PLATE, 0}, size / 2 - RIM, RIM, palette::Gold);
 }
 
+void AddTuft(Kit& k) {
+  for (float x : {-1, 0, 1})
+    k.At({x * .08f, 0, 0}, {0, 0, -x * 28}, 1 - std::abs(x) * .2f, [&] { k.Lathe({}, {{.07f, 0}, {.06f, .2f}, {0, .42f}}, {0x58B83C, 0xA8E858, 0}, 4); });
+}
+
+void AddBloom(Kit& k, bool pink) {
+  k.Ring(5, [&](int) { k.Lathe({0, .14f, .12f}, {{.09f, 0}, {0, .03f}}, Glow(pink ? 0xFFA0CC : 0xFFFFFF), 6); });
+  k.Lathe({0, .17f, 0}, {{.07f, 0}, {0, .05f}}, Glow(0xFFC828), 6);
+}
+
 void AddFlowers(Kit& k, int count, vec2 half) {
   for (int i = 0; i < count; i++) {
     vec3 p(k.Chance(-half.x, half.x), 0, k.Chance(-half.y, half.y));
     k.At(p, {0, k.Chance(-40, 40), 0}, k.Chance(.8f, 1.25f), [&] {
       if (i % 3)
-        for (float x : {-1, 0, 1})
-          k.At({x * .08f, 0, 0}, {0, 0, -x * 28}, 1 - std::abs(x) * .2f, [&] { k.Lathe({}, {{.07f, 0}, {.06f, .2f}, {0, .42f}}, {0x58B83C, 0xA8E858, 0}, 4); });
-      else {
-        k.Ring(5, [&](int) { k.Lathe({0, .14f, .12f}, {{.09f, 0}, {0, .03f}}, Glow(i % 9 ? 0xFFFFFF : 0xFFA0CC), 6); });
-        k.Lathe({0, .17f, 0}, {{.07f, 0}, {0, .05f}}, Glow(0xFFC828), 6);
-      }
+        AddTuft(k);
+      else
+        AddBloom(k, i % 9 == 0);
     });
   }
 }

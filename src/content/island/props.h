@@ -32,6 +32,8 @@ void AddJetty(engine::Kit& k);  // runs towards -z from the shore
 void AddShip(engine::Kit& k);   // floats with its deck at y = 1
 void AddMarker(engine::Kit& k, float size);  // a ring on the ground where a work place is bought
 void AddFlowers(engine::Kit& k, int count, glm::vec2 half);  // tufts and flowers over a patch of grass
+void AddTuft(engine::Kit& k);                                // three blades of grass
+void AddBloom(engine::Kit& k, bool pink);                    // one flower, white or pink
 void AddPondDressing(engine::Kit& k);  // lily pads, reeds and ripples
 void AddFruitBed(engine::Kit& k);
 void AddHeart(engine::Kit& k);

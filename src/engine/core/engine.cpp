@@ -32,8 +32,11 @@ bool Engine::Running() { return current != nullptr; }
 Tie Engine::On(Phase phase, Lifetime& owner, std::function<void()> hook) {
   uint64_t id = nextHook_++;
   hooks_[static_cast<size_t>(phase)].push_back({id, std::move(hook)});
-  return owner.OnEnd([this, phase, id] {
-    std::erase_if(hooks_[static_cast<size_t>(phase)], [id](const Hook& h) { return h.id == id; });
+  // The owner may outlive the engine (a storage made before it): then there is nothing left to remove.
+  std::weak_ptr<Engine*> self = self_;
+  return owner.OnEnd([self, phase, id] {
+    if (auto engine = self.lock())
+      std::erase_if((*engine)->hooks_[static_cast<size_t>(phase)], [id](const Hook& h) { return h.id == id; });
   });
 }
 

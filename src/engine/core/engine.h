@@ -79,6 +79,7 @@ class Engine : public Lifetime {
   std::array<std::vector<Hook>, static_cast<size_t>(Phase::Count)> hooks_;
   std::vector<ServiceEntry> services_;
   uint64_t nextHook_ = 1;
+  std::shared_ptr<Engine*> self_ = std::make_shared<Engine*>(this);  // lets hooks outlive the engine safely
   double fixedAccumulator_ = 0;
   bool quit_ = false;
   Engine* previous_ = nullptr;
