@@ -116,7 +116,7 @@ void ParticleSystem::Spawn() {
   p.lifetime = std::max(Roll(settings_.lifetime), 1e-3f);
   p.size = Roll(settings_.size);
   p.spin = Roll(settings_.spin);
-  p.angle = dice_.Range(0.f, 360.f);
+  p.angle = Roll(settings_.startAngle);
   glm::vec3 velocity = direction * Roll(settings_.speed);
   if (settings_.space == ParticleSpace::World) {
     const Object& o = GetObject();

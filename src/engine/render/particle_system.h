@@ -33,7 +33,8 @@ struct ParticleSettings {
   FloatRange speed{1, 1};
   FloatRange size{.3f, .3f};   // at birth
   float endSize = 1;           // size at death, as a fraction of the size at birth
-  FloatRange spin{0, 0};       // degrees a second
+  FloatRange startAngle{0, 0};  // degrees; hearts and flames stand upright, glints and leaves may not
+  FloatRange spin{0, 0};        // degrees a second
   glm::vec4 startColour{1};
   glm::vec4 endColour{1, 1, 1, 0};
   glm::vec3 gravity{0};

@@ -405,6 +405,8 @@ std::vector<uint8_t> GlRenderer::Capture(glm::ivec2 size, uint32_t frame) {
   return ReadPixels(size);
 }
 
+void GlRenderer::Finish() { glFinish(); }
+
 bool GlRenderer::SavePng(const std::string& path, glm::ivec2 size, uint32_t frame) {
   auto pixels = Capture(size, frame);
   for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the screen has no see-through parts

@@ -138,7 +138,7 @@ const char* const SPRITE_FRAGMENT = R"(
 in vec2 vAt; in vec4 vColour; flat in int vSprite;
 out vec4 frag;
 float heart(vec2 p) {
-  p.y = -p.y * 1.1 + .3; p.x = abs(p.x);
+  p.y = p.y * 1.1 + .5; p.x = abs(p.x);
   if (p.y + p.x > 1.) return length(p - vec2(.25, .75)) - .3536;
   return sqrt(min(dot(p - vec2(0, 1), p - vec2(0, 1)), dot(p - .5 * max(p.x + p.y, 0.), p - .5 * max(p.x + p.y, 0.)))) * sign(p.x - p.y);
 }
@@ -146,10 +146,10 @@ void main() {
   vec2 p = vAt;
   float r = length(p), d, shine = 0.;
   if (vSprite == 1) d = r - .9 + .08 * sin(atan(p.y, p.x) * 5.);              // puff
-  else if (vSprite == 2) { d = heart(p * 1.25) / 1.25; shine = smoothstep(.25, .0, length(p - vec2(-.3, .3))); }
+  else if (vSprite == 2) { d = heart(p * .85) / .85; shine = smoothstep(.25, .0, length(p - vec2(-.3, .3))); }
   else if (vSprite == 3) d = pow(abs(p.x), .5) + pow(abs(p.y), .5) - .95;    // four-pointed glint
   else if (vSprite == 4) d = length(vec2(p.x * 1.9, p.y)) - .9 + .3 * abs(p.y);  // leaf
-  else if (vSprite == 5) d = length(p - vec2(0, -.25)) - .6 + max(p.y + .25, 0.) * .45;  // flame
+  else if (vSprite == 5) d = length(vec2(p.x * (1. + max(p.y + .3, 0.) * 1.2), p.y + .3)) - .62;  // flame, pointed upwards
   else if (vSprite == 6) d = length(vec2(p.x, p.y * .8 + .1)) - .7;         // drop
   else d = r - .85;                                                        // dot
   float soft = vSprite == 1 ? .35 : fwidth(d) * 1.5 + 1e-3;
