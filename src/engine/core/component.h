@@ -8,6 +8,7 @@ namespace engine {
 
 class Object;
 class Collider;
+struct Collision;
 
 class Component : public Handled, public Lifetime {
  public:
@@ -33,6 +34,8 @@ class Component : public Handled, public Lifetime {
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& other) {}
   virtual void OnTriggerExit(Collider& other) {}
+  virtual void OnCollisionEnter(const Collision& collision) {}
+  virtual void OnCollisionExit(const Collision& collision) {}
 
  private:
   friend class Object;
