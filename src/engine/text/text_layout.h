@@ -18,7 +18,7 @@ struct TextStyle {
   float maxWidth = 0;        // wrap at this width; 0 never wraps
   Align align = Align::Centre;
   float lineSpacing = 1;     // times the font's line height
-  float spriteScale = 1.25f; // an inline sprite's height, in ems
+  float spriteScale = 1.5f;  // an inline sprite's height, in ems
 };
 
 struct TextPiece {

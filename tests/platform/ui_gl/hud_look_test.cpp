@@ -118,13 +118,13 @@ class HudLookTest : public ::testing::Test {
       glm::vec2 p(LEFT + i * STEP, Y);
       float size = i == 2 ? 70 : 58;
       PanelAt(root, TOP, p, glm::vec2(size), size / 2, i < 2 ? GREEN : i == 2 ? AMBER : CREAM);
-      Icon(root, TOP, p - glm::vec2(0, 3), size * .72f, "dragon");
+      Icon(root, TOP, p - glm::vec2(0, 3 + 2.5f * i), size * (.82f + .1f * i), "dragon");
       if (i < 2) PanelAt(root, TOP, p + 21.f, glm::vec2(26), 13, {.top = Hex(0x50D038), .bottom = Hex(0x2CA828), .line = Hex(0xFFFFFF), .outline = 2.5f});
     }
 
     // Gems, and the goods carried, as a column down the right.
     PanelAt(root, TOP_RIGHT, {-72, 44}, {116, 40}, 20, GLASS);
-    Icon(root, TOP_RIGHT, {-126, 44}, 40, "gem");
+    Icon(root, TOP_RIGHT, {-126, 44}, 54, "gem");
     Label(root, TOP_RIGHT, {-77, 44}, "250", 25);
     PanelAt(root, TOP_RIGHT, {-30, 44}, glm::vec2(36), 12, GREEN);
     Label(root, TOP_RIGHT, {-30, 41}, "+", 30);
@@ -133,7 +133,7 @@ class HudLookTest : public ::testing::Test {
     column.Add<LayoutGroup>(LayoutSettings{.kind = LayoutSettings::Vertical, .spacing = {0, 14 * PX}});
     for (auto [good, count] : {std::pair{"fruit", "128"}, {"pig", "14"}, {"roast", "36"}, {"fish", "52"}}) {
       Object& row = PanelAt(column, TOP_LEFT, {}, {92, 36}, 18, GLASS);
-      Icon(row, {0, 0.5f}, {0, -1}, 40, good);
+      Icon(row, {0, 0.5f}, {4, -1}, 52, good);
       Label(row, {0.5f, 0.5f}, {11, 0}, count, 24);
     }
 
@@ -141,10 +141,10 @@ class HudLookTest : public ::testing::Test {
     PanelAt(root, TOP_LEFT, {52, 52}, glm::vec2(72), 36, BLUE);
     Label(root, TOP_LEFT, {52, 50}, "*", 44);
     PanelAt(root, TOP_LEFT, {52, 144}, glm::vec2(80), 40, AMBER);
-    Icon(root, TOP_LEFT, {52, 138}, 50, "fruit");
+    Icon(root, TOP_LEFT, {52, 138}, 64, "fruit");
     Label(root, TOP_LEFT, {52, 180}, "Shop", 21);
     PanelAt(root, TOP_LEFT, {52, 244}, glm::vec2(80), 40, VIOLET);
-    Icon(root, TOP_LEFT, {53, 237}, 54, "fish");
+    Icon(root, TOP_LEFT, {53, 237}, 74, "fish");
     Label(root, TOP_LEFT, {52, 280}, "Pet", 21);
     PanelAt(root, TOP_LEFT, {84, 114}, glm::vec2(28), 14, RED);
     Label(root, TOP_LEFT, {84, 114}, "!", 19, 0xFFFFFF, 0xC81C34);
@@ -191,7 +191,7 @@ class HudLookTest : public ::testing::Test {
     style.pointer = pointer;
     Object& body = PanelAt(bubble, {0.5f, 0}, {0, size.y / 2}, size, 22, style);
     Put(body, {0.5f, 0.5f}, {0, 0}, size)
-        .Add<Text>(TextSettings{.text = needs, .style = {.size = 24 * PX, .lineSpacing = 1.25f}, .bottom = Hex(0xFFE68C)});
+        .Add<Text>(TextSettings{.text = needs, .style = {.size = 24 * PX, .lineSpacing = 1.5f, .spriteScale = 1.9f}, .bottom = Hex(0xFFE68C)});
   }
 
   std::vector<uint8_t> Render() {
@@ -232,7 +232,7 @@ TEST_F(HudLookTest, PanelsAndLetteringLandWhereTheLayoutPutsThem) {
   } cases[] = {
       {"grass where nothing is", {360, 700}, 0x78C754, 0.05f},
       {"the shop button's amber beside its icon", {19, 140}, 0xFFC436, 0.25f},
-      {"the pet button's violet", {25, 244}, 0xB070F8, 0.25f},
+      {"the pet button's violet beside its icon", {19, 230}, 0xB070F8, 0.25f},
       {"the navy outline round the settings button", {52, 16}, UI_LINE, 0.2f},
       {"the joystick's knob", {125, 1197}, 0xF0F4FC, 0.12f},
       {"the bubble's white body", {70, 405}, 0xF8FAFF, 0.08f},
