@@ -77,12 +77,20 @@ struct LayerFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
+struct PhysicsWorldImpl;
+
+// Triggers only need to know whether they overlap, not how deep: their pairs skip Bullet's contact solving.
+struct Dispatcher : btCollisionDispatcher {
+  Dispatcher(btCollisionConfiguration* config, PhysicsWorldImpl& impl);
+  PhysicsWorldImpl& impl;
+};
+
 struct PhysicsWorldImpl {
   PhysicsWorldImpl();
   ~PhysicsWorldImpl();
 
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
+  Dispatcher dispatcher{&config, *this};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -109,6 +117,7 @@ struct PhysicsWorldImpl {
 
   void BeforeStep();
   void AfterStep();
+  void TestTrigger(const btCollisionObject* a, const btCollisionObject* b);  // during the step
   void GatherContacts();
   void Dispatch();
   void Tell(Collider& self, Collider& other, const Contact& contact, bool enter);

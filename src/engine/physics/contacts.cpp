@@ -1,13 +1,14 @@
 // Which colliders touch after each step, and the enter and exit callbacks that follow.
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include "engine/core/object.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/collision.h"
 
 namespace engine {
 namespace {
-// A trigger counts what truly overlaps it. Solids resting on each other hover around zero distance, so they keep
-// touching within a small reach instead of flickering between enter and exit.
-constexpr float TRIGGER_REACH = 0;
+// Solids resting on each other hover around zero distance, so they keep touching within a small reach instead of
+// flickering between enter and exit.
 constexpr float CONTACT_REACH = 0.01f;
 
 Contact Flipped(const Contact& k) {
@@ -18,12 +19,65 @@ Contact Flipped(const Contact& k) {
   return f;
 }
 
+// Whether two convex shapes overlap: the distance between their cores against their rounded margins.
+bool Overlap(const btConvexShape* a, const btTransform& ta, const btConvexShape* b, const btTransform& tb) {
+  btGjkEpaSolver2::sResults result;
+  btVector3 guess = tb.getOrigin() - ta.getOrigin();
+  if (guess.fuzzyZero()) guess = btVector3(1, 0, 0);
+  if (btGjkEpaSolver2::Distance(a, ta, b, tb, guess, result)) return result.distance <= a->getMargin() + b->getMargin();
+  return result.status == btGjkEpaSolver2::sResults::Penetrating;
+}
+
+// Calls `f(child index, shape, world pose)` for a convex shape (index -1) or each child of a body's compound.
+template <class F>
+void EachConvex(const btCollisionObject* o, F&& f) {
+  const btCollisionShape* shape = o->getCollisionShape();
+  if (shape->isCompound()) {
+    auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); i++)
+      f(i, static_cast<const btConvexShape*>(compound->getChildShape(i)),
+        o->getWorldTransform() * compound->getChildTransform(i));
+  } else {
+    f(-1, static_cast<const btConvexShape*>(shape), o->getWorldTransform());
+  }
+}
+
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  const Tag* ta = TagOf(a);
+  const Tag* tb = TagOf(b);
+  if (ta && tb && (ta->trigger || tb->trigger)) {
+    if (dispatcher.needsCollision(a, b)) static_cast<Dispatcher&>(dispatcher).impl.TestTrigger(a, b);
+    return;
+  }
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 glm::vec3 VelocityBefore(const Tag& t) { return t.body ? t.body->velocityBefore : glm::vec3(0); }
 }  // namespace
 
 bool Contact::operator<(const Contact& o) const {
   if (a != o.a) return a->Order() < o.a->Order();
   return b != o.b && b->Order() < o.b->Order();
+}
+
+Dispatcher::Dispatcher(btCollisionConfiguration* config, PhysicsWorldImpl& owner)
+    : btCollisionDispatcher(config), impl(owner) {
+  setNearCallback(NearCallback);
+}
+
+void PhysicsWorldImpl::TestTrigger(const btCollisionObject* a, const btCollisionObject* b) {
+  EachConvex(a, [&](int ia, const btConvexShape* sa, const btTransform& wa) {
+    EachConvex(b, [&](int ib, const btConvexShape* sb, const btTransform& wb) {
+      if (!Overlap(sa, wa, sb, wb)) return;
+      Collider* ca = ColliderOf(a, ia);
+      Collider* cb = ColliderOf(b, ib);
+      if (!ca || !cb) return;
+      Contact k{.a = ca, .b = cb, .trigger = true};
+      touching.push_back(cb->Order() < ca->Order() ? Flipped(k) : k);
+    });
+  });
 }
 
 Collider* PhysicsWorldImpl::ColliderOf(const btCollisionObject* object, int child) {
@@ -36,24 +90,22 @@ Collider* PhysicsWorldImpl::ColliderOf(const btCollisionObject* object, int chil
 }
 
 void PhysicsWorldImpl::GatherContacts() {
-  touching.clear();
+  // Trigger pairs were found during the step; solid ones are read from Bullet's contact manifolds.
   int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; i++) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
     const Tag* ta = TagOf(m->getBody0());
     const Tag* tb = TagOf(m->getBody1());
     if (!ta || !tb) continue;
-    bool trigger = ta->trigger || tb->trigger;
     // Collisions are told when a dynamic body takes part: kinematic and static solids only pass through.
-    if (!trigger && !ta->dynamic && !tb->dynamic) continue;
-    float reach = trigger ? TRIGGER_REACH : CONTACT_REACH;
+    if (ta->trigger || tb->trigger || (!ta->dynamic && !tb->dynamic)) continue;
     for (int j = 0; j < m->getNumContacts(); j++) {
       const btManifoldPoint& p = m->getContactPoint(j);
-      if (p.getDistance() > reach) continue;
+      if (p.getDistance() > CONTACT_REACH) continue;
       Collider* a = ColliderOf(m->getBody0(), p.m_index0);
       Collider* b = ColliderOf(m->getBody1(), p.m_index1);
       if (!a || !b || a == b) continue;
-      Contact k{.a = a, .b = b, .trigger = trigger};
+      Contact k{.a = a, .b = b, .trigger = false};
       k.point = Glm(p.getPositionWorldOnB());
       k.normal = Glm(p.m_normalWorldOnB);  // from b toward a
       k.relativeVelocity = VelocityBefore(*ta) - VelocityBefore(*tb);

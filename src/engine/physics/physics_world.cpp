@@ -358,6 +358,7 @@ void PhysicsWorldImpl::Forget(btCollisionObject* object) {
 // --- Stepping ---
 
 void PhysicsWorldImpl::BeforeStep() {
+  touching.clear();
   Flush();
   // Scaled shapes are rebuilt; a body whose colliders were scaled is rebuilt whole.
   for (Rigidbody* b : bodies) {
