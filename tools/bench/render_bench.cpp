@@ -79,7 +79,9 @@ struct Stage {
 };
 
 // Goods strewn over the ground in view, each bobbing and turning every frame: the goods-by-the-thousand case.
-void MovingLitMeshes(benchmark::State& state, bool finishInside) {
+// With `tiny`, each mesh is one small triangle: what is left is the frame's own work and the driver's calls,
+// without the vertex shading that a software rasteriser does on this thread.
+void MovingLitMeshes(benchmark::State& state, bool finishInside, bool tiny = false) {
   Stage stage;
   if (!stage.Open(state)) return;
   stage.engine.Frame(FRAME);
@@ -87,8 +89,14 @@ void MovingLitMeshes(benchmark::State& state, bool finishInside) {
   stage.PlayCamera({0, 0, 0});
   const content::Good kinds[] = {content::Good::Fruit, content::Good::Egg, content::Good::Fish, content::Good::Gem};
   std::vector<engine::Object*> goods;
+  auto triangle = std::make_shared<engine::Model>();
+  triangle->verts = {{.pos = {0, 0, 0}, .normal = {0, 0, -1}, .colour = {1, 0, 0, .2f}},
+                     {.pos = {0, .3f, 0}, .normal = {0, 0, -1}, .colour = {1, 0, 0, .2f}},
+                     {.pos = {.3f, 0, 0}, .normal = {0, 0, -1}, .colour = {1, 0, 0, .2f}}};
+  triangle->index = {0, 1, 2};
+  triangle->boundsMax = {.3f, .3f, 0};
   for (int i = 0; i < MOVING_MESHES; i++) {
-    auto model = stage.models.CoarseGoods(kinds[i % 4]);
+    auto model = tiny ? triangle : stage.models.CoarseGoods(kinds[i % 4]);
     glm::vec3 at{(i % 40) * .5f - 10, 0, (i / 40) * .6f - 15};
     goods.push_back(&stage.Put(model, at).GetObject());
   }
@@ -115,9 +123,11 @@ void MovingLitMeshes(benchmark::State& state, bool finishInside) {
 
 void BM_MovingLitMeshes(benchmark::State& state) { MovingLitMeshes(state, false); }
 void BM_MovingLitMeshesUntilFinished(benchmark::State& state) { MovingLitMeshes(state, true); }
+void BM_MovingTinyMeshes(benchmark::State& state) { MovingLitMeshes(state, false, true); }
 // Quality 0 (4x samples, shadows) and 1 (shadows only).
 BENCHMARK(BM_MovingLitMeshes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MovingLitMeshesUntilFinished)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MovingTinyMeshes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 content::LandPlan Island() {
   content::LandPlan plan;

@@ -85,7 +85,7 @@ struct GlRenderer::Impl {
   Impl(engine::RenderWorld& w, engine::Icons& i) : world(w), icons(i) { rest.fill(glm::mat4(1)); }
 
   bool Build(std::string& error) {
-    depth = Program::Build("shadow", shaders::MESH_VERTEX, shaders::DEPTH_FRAGMENT, error);
+    depth = Program::Build("shadow", shaders::DEPTH_VERTEX, shaders::DEPTH_FRAGMENT, error);
     if (!depth) return false;
     std::string lit = std::string(shaders::LIGHTING) + shaders::GROUND_READING;
     ink = Program::Build("outline", shaders::MESH_VERTEX, lit + shaders::INK_FRAGMENT, error);
@@ -406,6 +406,20 @@ std::vector<uint8_t> GlRenderer::Capture(glm::ivec2 size, uint32_t frame) {
 }
 
 void GlRenderer::Finish() { glFinish(); }
+
+std::vector<uint8_t> GlRenderer::Capture(const engine::RenderTexture& texture) {
+  if (!texture.texture) return {};
+  GLint was = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &was);
+  GLuint frame = 0;
+  glGenFramebuffers(1, &frame);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.texture, 0);
+  auto pixels = ReadPixels(texture.size);
+  glBindFramebuffer(GL_FRAMEBUFFER, was);
+  glDeleteFramebuffers(1, &frame);
+  return pixels;
+}
 
 bool GlRenderer::SavePng(const std::string& path, glm::ivec2 size, uint32_t frame) {
   auto pixels = Capture(size, frame);

@@ -10,6 +10,7 @@
 namespace engine {
 class RenderWorld;
 class Icons;
+struct RenderTexture;
 }  // namespace engine
 
 namespace platform {
@@ -41,6 +42,7 @@ class GlRenderer {
   // The pixels of a framebuffer, top row first, RGBA; or saved as a PNG. Read before the window swaps.
   static std::vector<uint8_t> Capture(glm::ivec2 size, uint32_t frame = 0);
   static bool SavePng(const std::string& path, glm::ivec2 size, uint32_t frame = 0);
+  static std::vector<uint8_t> Capture(const engine::RenderTexture& texture);
   static void Finish();  // waits until the GPU has done everything asked of it
 
  private:

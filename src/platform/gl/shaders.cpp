@@ -21,6 +21,13 @@ void main() {
   gl_Position = uView * vec4(vPos + swell * uInk, 1);
 })";
 
+// The shadow pass needs only where each vertex lands.
+const char* const DEPTH_VERTEX = R"(
+layout(location=0) in vec3 aPos; layout(location=4) in vec3 aMore; layout(location=5) in mat4 aWorld;
+uniform mat4 uView, uJoint[9];
+void main() { gl_Position = uView * (aWorld * (uJoint[int(aMore.x)] * vec4(aPos, 1))); }
+)";
+
 const char* const DEPTH_FRAGMENT = "void main() {}";
 
 const char* const LIGHTING = R"(

@@ -3,7 +3,8 @@
 namespace platform::gl::shaders {
 
 extern const char* const MESH_VERTEX;     // models, placed per instance and posed per joint
-extern const char* const DEPTH_FRAGMENT;  // the shadow pass
+extern const char* const DEPTH_VERTEX;    // the shadow pass
+extern const char* const DEPTH_FRAGMENT;
 extern const char* const LIGHTING;        // shared by the lit surfaces: the sun, its shadow, the shade ramp
 extern const char* const GROUND_READING;  // the ground map and the waves
 extern const char* const TOY_FRAGMENT;

@@ -62,5 +62,89 @@ TEST_F(RenderTest, EverySpriteCoversMuchOfItsQuad) {
   }
 }
 
+TEST_F(RenderTest, LeavesOutWhatTheCameraCannotSee) {
+  Look({0, 2, -10}, {0, 1, 0});
+  auto ball = Ball();
+  Put(ball, {0, 0, 0});
+  Put(ball, {0, 0, -30});   // behind the camera
+  Put(ball, {60, 0, 0});    // far off to the side
+  Put(ball, {0, 0, 1000});  // beyond the far plane
+  Frame();
+  EXPECT_EQ(renderer->Stats().meshes, 1);
+  EXPECT_EQ(renderer->Stats().culled, 3);
+}
+
+TEST_F(RenderTest, CopiesOfAModelShareOneDrawPerPass) {
+  Look({0, 20, -30}, {0, 0, 0});
+  Settings().shadows = false;
+  auto ball = Ball(.3f);
+  for (int i = 0; i < 400; i++) Put(ball, {(i % 20) * .4f - 4, 0, (i / 20) * .4f - 4});
+  auto& posed = Put(ball, {0, 2, 0});
+  posed.pose[engine::Root].offset = {0, .5f, 0};
+  Frame();
+  EXPECT_EQ(renderer->Stats().meshes, 401);
+  EXPECT_EQ(renderer->Stats().batches, 2) << "one for the 400 at rest, one for the posed copy";
+}
+
+TEST_F(RenderTest, TheWorldIsDrawnAtTheRenderScaleWithTheQualitysSamples) {
+  Look({0, 2, -10}, {0, 1, 0});
+  Put(Ball(), {0, 0, 0});
+  struct Case {
+    float scale;
+    int quality;
+    glm::ivec2 size;
+    int samples;
+  };
+  const Case CASES[] = {{1, 0, SCREEN, 4}, {.8f, 0, {216, 384}, 4}, {.6f, 1, {162, 288}, 0}, {.5f, 2, {135, 240}, 0}};
+  for (auto& c : CASES) {
+    Settings().renderScale = c.scale;
+    Settings().SetQuality(c.quality);
+    Picture p = Frame();
+    EXPECT_EQ(renderer->WorldSize(), c.size) << c.scale;
+    EXPECT_EQ(renderer->WorldSamples(), c.samples) << c.scale;
+    EXPECT_FALSE(p.AtFraction(.5f, .5f).Near(ToRgba(SKY))) << "the stretched world still fills the screen";
+  }
+}
+
+TEST_F(RenderTest, ASecondCameraDrawsIntoItsTextureAndOnlyItsLayers) {
+  const int preview = engine::Layers::Get("Preview");
+  Look({0, 2, -10}, {0, 1, 0});
+  auto& side = Look({100, 2, -10}, {100, 1, 0});
+  side.target = std::make_shared<engine::RenderTexture>(engine::RenderTexture{.size = {64, 64}});
+  side.layers = 1u << preview;
+  side.clearColour = {0, 0, 0, 0};
+  auto& pet = Put(Ball(1, 0x38DCA8), {100, 0, 0});
+  pet.GetObject().SetLayer(preview);
+  Put(Ball(1, 0x38DCA8), {100, 0, 3});  // on the default layer: not for the preview
+  Frame();
+  ASSERT_NE(side.target->texture, 0u);
+  EXPECT_EQ(side.target->drawn, 1u);
+  EXPECT_EQ(renderer->Stats().cameras, 2);
+  // One mesh on the preview camera; the main camera sees neither ball, being 100 units away.
+  EXPECT_EQ(renderer->Stats().meshes, 1);
+  Picture view{side.target->size, platform::GlRenderer::Capture(*side.target)};
+  EXPECT_EQ(view.AtFraction(.5f, .5f).a, 255) << "the pet fills the middle";
+  EXPECT_GT(view.AtFraction(.5f, .5f).g, view.AtFraction(.5f, .5f).r);
+  EXPECT_EQ(view.AtFraction(.02f, .02f).a, 0) << "the corner keeps the clear colour";
+}
+
+TEST_F(RenderTest, APortraitFillsItsMiddleOnAClearGround) {
+  auto image = engine::Icons::Of().Portrait(Ball(1, 0xFFE04A), {0, 20, 0}, 64);
+  Frame();
+  EXPECT_EQ(renderer->Stats().portraits, 1);
+  EXPECT_EQ(image->drawn, 1u);
+  ASSERT_NE(image->texture, 0u);
+  Picture picture{image->size, platform::GlRenderer::Capture(*image)};
+  EXPECT_EQ(picture.AtFraction(.5f, .5f).a, 255);
+  EXPECT_GT(picture.AtFraction(.5f, .5f).Brightness(), 300) << "lit gold";
+  EXPECT_EQ(picture.At(0, 0).a, 0);
+  // Framed to fill: the ball reaches close to both sides along the middle row.
+  EXPECT_EQ(picture.AtFraction(.15f, .5f).a, 255);
+  EXPECT_EQ(picture.AtFraction(.85f, .5f).a, 255);
+  EXPECT_EQ(picture.AtFraction(.5f, .03f).a, 0) << "but not beyond its own height";
+  Frame();
+  EXPECT_EQ(renderer->Stats().portraits, 0) << "drawn once";
+}
+
 }  // namespace
 }  // namespace rendertest
