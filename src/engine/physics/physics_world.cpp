@@ -389,7 +389,9 @@ void PhysicsWorldImpl::BeforeStep() {
     b->moveRotation_.reset();
     if (moved || s.movedByGame) rb.setWorldTransform(t);
     s.velocityBefore = glm::vec3(0);
+    glm::vec3 force = std::exchange(b->force_, glm::vec3(0));
     if (settings.kinematic) continue;  // Bullet takes its velocity from the move
+    rb.applyCentralForce(Bt(force));
     if (moved) {  // the game put the object somewhere: a jump, not a move
       rb.setInterpolationWorldTransform(t);
       s.previousPosition = s.position = Glm(t.getOrigin());

@@ -85,8 +85,7 @@ void Rigidbody::SetAngularVelocity(glm::vec3 radiansPerSecond) {
 }
 
 void Rigidbody::AddForce(glm::vec3 force) {
-  if (settings_.kinematic) return;
-  if (state_->inWorld) state_->body->applyCentralForce(Bt(force));
+  if (!settings_.kinematic) force_ += force;
 }
 
 void Rigidbody::AddImpulse(glm::vec3 impulse) {

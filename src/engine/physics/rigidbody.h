@@ -71,6 +71,7 @@ class Rigidbody : public Component {
   void Changed(bool rebuild);
   BodySettings settings_;
   glm::vec3 velocity_{0}, angularVelocity_{0};  // kept while the body is out of the world
+  glm::vec3 force_{0};                          // gathered until the next step
   std::optional<glm::vec3> movePosition_;
   std::optional<glm::quat> moveRotation_;
   PhysicsWorld* world_ = nullptr;

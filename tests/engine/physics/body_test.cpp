@@ -61,6 +61,21 @@ TEST_P(KnockBack, MovesAHeavyBodySensibly) {
 
 INSTANTIATE_TEST_SUITE_P(Impulses, KnockBack, ::testing::Values(250.f, 300.f, 350.f));
 
+TEST_F(PhysicsTest, ForcesAccelerateOverTheStepsTheyAreGiven) {
+  constexpr float MASS = 2, FORCE = 10, SECONDS = 1;
+  Object& ball = Named("ball", {0, 0, 0});
+  ball.Add<SphereCollider>();
+  Rigidbody& body = ball.Add<Rigidbody>(BodySettings{.mass = MASS, .useGravity = false});
+  // Pushed from the frame it was made in, before the world has taken it in.
+  for (int i = 0; i < static_cast<int>(SECONDS / Clock::FIXED_STEP); i++) {
+    body.AddForce(EAST * FORCE);
+    engine.Frame(Clock::FIXED_STEP);
+  }
+  EXPECT_NEAR(body.Velocity().x, FORCE / MASS * SECONDS, 1e-3f);
+  engine.Frame(Clock::FIXED_STEP);
+  EXPECT_NEAR(body.Velocity().x, FORCE / MASS * SECONDS, 1e-3f) << "a force lasts one step";
+}
+
 // The angular speed cap holds for a spin set directly and for one that would grow past it.
 struct Spin {
   float cap;
