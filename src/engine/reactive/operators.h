@@ -120,10 +120,10 @@ Observable<T> Observable<T>::Debounce(float seconds, bool unscaled) const {
       TimerQueue::Id timer = 0;
     };
     auto state = std::make_shared<State>();
-    TimerQueue& timers = TimerQueue::Current();
+    auto timers = TimerQueue::Current().Linked();
     Lifetime* owner = &scope;  // the source calls back only while the scope lives
     source.SubscribeInto(
-        scope, Sink<T>{[state, &timers, owner, seconds, unscaled, next = sink.next](const T& v) {
+        scope, Sink<T>{[state, timers, owner, seconds, unscaled, next = sink.next](const T& v) {
                          state->pending = v;
                          timers.Cancel(state->timer);
                          state->timer = timers.Start(*owner, {.seconds = seconds, .unscaled = unscaled}, [state, next] {
@@ -133,7 +133,7 @@ Observable<T> Observable<T>::Debounce(float seconds, bool unscaled) const {
                            next(value);
                          });
                        },
-                       [state, &timers, sink] {
+                       [state, timers, sink] {
                          // What was waiting goes out at once: the stream has ended.
                          timers.Cancel(state->timer);
                          if (state->pending) {
@@ -150,12 +150,12 @@ namespace reactive_detail {
 template <class T>
 Observable<T> Delayed(const Observable<T>& source, TimerSpec spec) {
   return Observable<T>([source, spec](Lifetime& scope, Sink<T> sink) {
-    TimerQueue& timers = TimerQueue::Current();
+    auto timers = TimerQueue::Current().Linked();
     Lifetime* owner = &scope;  // the source calls back only while the scope lives
-    source.SubscribeInto(scope, Sink<T>{[&timers, owner, spec, next = sink.next](const T& v) {
+    source.SubscribeInto(scope, Sink<T>{[timers, owner, spec, next = sink.next](const T& v) {
                                           timers.Start(*owner, spec, [next, v] { next(v); });
                                         },
-                                        [&timers, owner, spec, done = sink.completed] {
+                                        [timers, owner, spec, done = sink.completed] {
                                           timers.Start(*owner, spec, done);
                                         }});
   });

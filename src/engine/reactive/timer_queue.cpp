@@ -8,7 +8,7 @@ namespace {
 constexpr double DUE_TOLERANCE = 1e-5;
 }  // namespace
 
-struct TimerQueue::State {
+struct TimerQueue::State : std::enable_shared_from_this<State> {
   struct Entry {
     Id id;
     TimerSpec spec;
@@ -20,6 +20,7 @@ struct TimerQueue::State {
   std::vector<Entry> entries;
   Id next = 1;
 
+  Id Start(Lifetime& owner, TimerSpec spec, std::function<void()> fire);
   void Remove(Id id) {
     auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
     if (it == entries.end()) return;
@@ -41,19 +42,32 @@ TimerQueue::~TimerQueue() {
 TimerQueue& TimerQueue::Current() { return Engine::Current().Service<TimerQueue>(); }
 
 TimerQueue::Id TimerQueue::Start(Lifetime& owner, TimerSpec spec, std::function<void()> fire) {
-  Id id = state_->next++;
+  return state_->Start(owner, spec, std::move(fire));
+}
+
+TimerQueue::Id TimerQueue::Link::Start(Lifetime& owner, TimerSpec spec, std::function<void()> fire) const {
+  auto s = state_.lock();
+  return s ? s->Start(owner, spec, std::move(fire)) : 0;
+}
+
+void TimerQueue::Link::Cancel(Id id) const {
+  if (auto s = state_.lock()) s->Remove(id);
+}
+
+TimerQueue::Id TimerQueue::State::Start(Lifetime& owner, TimerSpec spec, std::function<void()> fire) {
+  Id id = next++;
   double now = spec.unscaled ? Time::UnscaledNow() : Time::Now();
   uint64_t frame = Time::Frame() + static_cast<uint64_t>(std::max(1, spec.frames));
   State::Entry entry{id, spec, now + std::max(0.f, spec.seconds), frame,
                      std::make_shared<std::function<void()>>(std::move(fire)), {}};
-  std::weak_ptr<State> weak = state_;
+  std::weak_ptr<State> weak = weak_from_this();
   entry.tie = owner.OnEnd([weak, id] {
     if (auto s = weak.lock()) {
       auto it = std::find_if(s->entries.begin(), s->entries.end(), [id](const State::Entry& e) { return e.id == id; });
       if (it != s->entries.end()) s->entries.erase(it);
     }
   });
-  state_->entries.push_back(std::move(entry));
+  entries.push_back(std::move(entry));
   return id;
 }
 

@@ -27,8 +27,21 @@ class TimerQueue : public Lifetime {
   void Cancel(Id id);
   size_t Count() const;
 
- private:
   struct State;
+  // A hold on the queue that outlives it safely: once the queue has gone, it starts and cancels nothing.
+  class Link {
+   public:
+    Id Start(Lifetime& owner, TimerSpec spec, std::function<void()> fire) const;
+    void Cancel(Id id) const;
+
+   private:
+    friend class TimerQueue;
+    explicit Link(std::weak_ptr<State> state) : state_(std::move(state)) {}
+    std::weak_ptr<State> state_;
+  };
+  Link Linked() const { return Link(state_); }
+
+ private:
   void Step();
   std::shared_ptr<State> state_;
 };

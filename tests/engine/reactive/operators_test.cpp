@@ -22,10 +22,10 @@ class OperatorTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(OperatorTest, TurnsInputIntoOutput) {
   const Case& c = GetParam();
-  Lifetime owner;
   Subject<int> source;
   Values out;
   bool completed = false;
+  Lifetime owner;  // ends first, before what its handlers write to
   c.chain(source).Subscribe(owner, [&](int v) { out.push_back(v); }, [&] { completed = true; });
   for (int v : c.in) source.OnNext(v);
   EXPECT_EQ(out, c.out);
