@@ -18,7 +18,7 @@ class BoxCollider : public Collider {
     size_ = size;
     Reshape();
   }
-  ShapeSpec Spec() const override { return {.kind = ShapeSpec::Box, .size = size_}; }
+  ShapeOutline Outline() const override { return {.kind = ShapeOutline::Box, .size = size_}; }
 
  private:
   glm::vec3 size_;

@@ -133,7 +133,7 @@ inline glm::vec3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline glm::quat Glm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 inline const Tag* TagOf(const btCollisionObject* o) { return static_cast<const Tag*>(o->getUserPointer()); }
 
-std::unique_ptr<btCollisionShape> MakeShape(const ShapeSpec& spec, glm::vec3 scale);
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeOutline& outline, glm::vec3 scale);
 btTransform ColliderPose(const Collider& c);  // the shape's world pose: its object's, moved by the centre
 
 }  // namespace engine

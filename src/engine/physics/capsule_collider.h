@@ -26,8 +26,8 @@ class CapsuleCollider : public Collider {
     height_ = height;
     Reshape();
   }
-  ShapeSpec Spec() const override {
-    return {.kind = ShapeSpec::Capsule, .radius = radius_, .height = height_, .axis = axis_};
+  ShapeOutline Outline() const override {
+    return {.kind = ShapeOutline::Capsule, .radius = radius_, .height = height_, .axis = axis_};
   }
 
  private:

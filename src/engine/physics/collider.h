@@ -14,7 +14,7 @@ class Rigidbody;
 struct ColliderState;
 
 // What a collider asks the world to build, before the object's scale is applied.
-struct ShapeSpec {
+struct ShapeOutline {
   enum Kind { Box, Sphere, Capsule };
   Kind kind = Box;
   glm::vec3 size{1};  // a box's full size
@@ -34,7 +34,7 @@ class Collider : public Component {
   void SetTrigger(bool trigger);
   // The body this collider moves with: the nearest rigidbody on its object or a parent, or none.
   Rigidbody* AttachedRigidbody() const;
-  virtual ShapeSpec Spec() const = 0;
+  virtual ShapeOutline Outline() const = 0;
   uint64_t Order() const { return order_; }  // creation order: contacts are told in it, the same every run
 
   void OnEnable() override;

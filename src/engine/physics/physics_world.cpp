@@ -199,7 +199,7 @@ void PhysicsWorldImpl::PlaceCollider(Collider& c) {
   }
   Object& o = c.GetObject();
   s.scale = o.LossyScale();
-  s.shape = MakeShape(c.Spec(), s.scale);
+  s.shape = MakeShape(c.Outline(), s.scale);
   s.object = std::make_unique<btCollisionObject>();
   s.object->setCollisionShape(s.shape.get());
   s.object->setWorldTransform(ColliderPose(c));
@@ -246,7 +246,7 @@ void PhysicsWorldImpl::BuildBody(Rigidbody& b) {
     cs.scale = co.LossyScale();
     cs.poseVersion = co.PoseVersion();
     if (c->IsTrigger()) {
-      cs.shape = MakeShape(c->Spec(), cs.scale);
+      cs.shape = MakeShape(c->Outline(), cs.scale);
       cs.object = std::make_unique<btCollisionObject>();
       cs.object->setCollisionShape(cs.shape.get());
       cs.object->setWorldTransform(ColliderPose(*c));
@@ -260,7 +260,7 @@ void PhysicsWorldImpl::BuildBody(Rigidbody& b) {
       s.triggers.push_back(c);
     } else {
       cs.shape.reset();
-      auto shape = MakeShape(c->Spec(), cs.scale);
+      auto shape = MakeShape(c->Outline(), cs.scale);
       s.compound->addChildShape(toBody * ColliderPose(*c), shape.get());
       s.children.push_back(std::move(shape));
       s.solids.push_back(c);
@@ -417,7 +417,7 @@ void PhysicsWorldImpl::BeforeStep() {
     glm::vec3 scale = o.LossyScale();
     if (scale != s.scale) {
       s.scale = scale;
-      s.shape = MakeShape(c->Spec(), scale);
+      s.shape = MakeShape(c->Outline(), scale);
       s.object->setCollisionShape(s.shape.get());
       Forget(s.object.get());  // pairs keep algorithms made for the old shape
     }

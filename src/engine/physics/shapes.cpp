@@ -9,22 +9,22 @@ namespace {
 constexpr float MIN_EXTENT = 1e-3f;
 }  // namespace
 
-std::unique_ptr<btCollisionShape> MakeShape(const ShapeSpec& spec, glm::vec3 scale) {
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeOutline& outline, glm::vec3 scale) {
   glm::vec3 s = glm::abs(scale);
-  switch (spec.kind) {
-    case ShapeSpec::Box: {
-      glm::vec3 half = glm::max(glm::abs(spec.size) * s * 0.5f, glm::vec3(MIN_EXTENT));
+  switch (outline.kind) {
+    case ShapeOutline::Box: {
+      glm::vec3 half = glm::max(glm::abs(outline.size) * s * 0.5f, glm::vec3(MIN_EXTENT));
       return std::make_unique<btBoxShape>(Bt(half));  // Bullet shrinks its margin to suit small boxes
     }
-    case ShapeSpec::Sphere:
-      return std::make_unique<btSphereShape>(std::max(spec.radius * std::max({s.x, s.y, s.z}), MIN_EXTENT));
-    case ShapeSpec::Capsule: {
-      int axis = std::clamp(spec.axis, 0, 2);
+    case ShapeOutline::Sphere:
+      return std::make_unique<btSphereShape>(std::max(outline.radius * std::max({s.x, s.y, s.z}), MIN_EXTENT));
+    case ShapeOutline::Capsule: {
+      int axis = std::clamp(outline.axis, 0, 2);
       float across = 0;
       for (int i = 0; i < 3; i++)
         if (i != axis) across = std::max(across, s[i]);
-      float radius = std::max(spec.radius * across, MIN_EXTENT);
-      float cylinder = std::max(spec.height * s[axis] - 2 * radius, 0.f);
+      float radius = std::max(outline.radius * across, MIN_EXTENT);
+      float cylinder = std::max(outline.height * s[axis] - 2 * radius, 0.f);
       if (axis == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
       if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
       return std::make_unique<btCapsuleShape>(radius, cylinder);

@@ -18,7 +18,7 @@ class SphereCollider : public Collider {
     radius_ = radius;
     Reshape();
   }
-  ShapeSpec Spec() const override { return {.kind = ShapeSpec::Sphere, .radius = radius_}; }
+  ShapeOutline Outline() const override { return {.kind = ShapeOutline::Sphere, .radius = radius_}; }
 
  private:
   float radius_;
