@@ -14,6 +14,7 @@ struct CanvasSettings {
   ScalerSettings scaler;          // screen canvases
   float unitsPerPixel = 1 / 40.f; // world canvases: world units per canvas unit
   glm::vec3 offset{0};            // world canvases: from the followed object, in world units
+  bool facesCamera = true;        // world canvases: turn to the camera (bubbles), or keep the object's turn (marks on the ground)
 };
 
 class Canvas : public Component {

@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/pointer_target.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/safe_area.h"
 #include "engine/ui/scroll_view.h"
@@ -65,8 +66,9 @@ void UiSystem::LayOutCanvas(Canvas& canvas) {
     area = {-pivot * size, (1.f - pivot) * size};
     Object& at = canvas.follow ? *canvas.follow : root;
     float u = canvas.settings.unitsPerPixel;
-    canvas.toWorld_ = glm::translate(glm::mat4(1), at.Position() + canvas.settings.offset) *
-                      glm::mat4_cast(screen.cameraRotation) * glm::scale(glm::mat4(1), glm::vec3(u, -u, u));
+    glm::quat turn = canvas.settings.facesCamera ? screen.cameraRotation : at.Rotation();
+    canvas.toWorld_ = glm::translate(glm::mat4(1), at.Position() + canvas.settings.offset) * glm::mat4_cast(turn) *
+                      glm::scale(glm::mat4(1), glm::vec3(u, -u, u));
     laid.toClip = screen.camera * canvas.toWorld_;
   }
   if (rect) {
@@ -104,7 +106,9 @@ void UiSystem::Visit(Laid& laid, Object& object, RectTransform* parent, const Re
   rect->canvas_ = rect->toCanvas_.Apply(rect->local_);
   if (auto* g = object.Get<CanvasGroup>(); g && g->Enabled()) alpha *= g->alpha, blocks = blocks && g->blocksPointer;
   laid.nodes.push_back({object, rect, clip, alpha, blocks});
-  if (auto* scroll = object.Get<ScrollView>(); scroll && scroll->Enabled()) clip = clip.Intersect(rect->canvas_);
+  auto* scroll = object.Get<ScrollView>();
+  auto* mask = object.Get<RectMask>();
+  if ((scroll && scroll->Enabled()) || (mask && mask->Enabled())) clip = clip.Intersect(rect->canvas_);
   if (group) group->Arrange(rect->local_.Size());
   // Children are laid out in this element's frame: offsets from its rect's top left.
   Affine2 toChildren = rect->toCanvas_.Then({glm::vec2(1), rect->local_.min});

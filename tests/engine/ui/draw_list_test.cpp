@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_view.h"
 #include "ui_fixture.h"
 
@@ -83,6 +84,43 @@ TEST_F(DrawListTest, NearWorldCanvasesDrawOverFarOnesAndUnderTheScreen) {
     if (layer.world) depths.push_back((layer.toClip * glm::vec4(0, 0, 0, 1)).w);
   EXPECT_EQ(depths, (std::vector<float>{10, 6, 3}));  // w = z + 1
   EXPECT_FALSE(list.layers.back().world);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(DrawListTest, MasksClipTheirBranchOnly) {
+  Object& canvas = ScreenCanvas();
+  Object& window = Marked(canvas, 0.1f, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .position = {100, 100}, .size = {200, 200}});
+  window.Add<RectMask>();
+  Object& inside = Marked(window, 0.2f, {.size = {600, 600}});
+  Marked(canvas, 0.3f);
+  Frame();
+  auto items = ui.Draw().layers.at(0).items;
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[1].clip, (Rect{{100, 100}, {300, 300}}));
+  EXPECT_LT(items[2].clip.min.x, -1e8f);
+  EXPECT_EQ(ui.HitAt({120, 120}).graphic, inside.Get<Image>());
+  EXPECT_EQ(ui.HitAt({320, 320}).graphic, nullptr);  // the masked part of the child cannot be hit
+}
+
+TEST_F(DrawListTest, GroundMarksKeepTheirObjectsTurn) {
+  ui.screen.cameraRotation = FromEuler({50, 0, 0});
+  Object& mark = scene.Create("Mark");
+  mark.SetEuler({90, 0, 0});  // lying flat
+  mark.Add<Canvas>(CanvasSettings{.space = CanvasSpace::World, .unitsPerPixel = 1, .facesCamera = false});
+  mark.Add<RectTransform>();
+  Object& bubble = scene.Create("Bubble");
+  bubble.Add<Canvas>(CanvasSettings{.space = CanvasSpace::World, .unitsPerPixel = 1});
+  bubble.Add<RectTransform>();
+  Frame();
+  glm::vec3 markUp = -glm::vec3(mark.Get<Canvas>()->ToWorld()[1]);  // canvas y runs down
+  glm::vec3 bubbleUp = -glm::vec3(bubble.Get<Canvas>()->ToWorld()[1]);
+  EXPECT_NEAR(glm::distance(markUp, mark.Up()), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(bubbleUp, ui.screen.cameraRotation * glm::vec3(0, 1, 0)), 0, 1e-5f);
 }
 
 }  // namespace
