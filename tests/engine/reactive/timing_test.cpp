@@ -160,3 +160,26 @@ TEST_F(TimingTest, RoutineEndingDropsItsWait) {
 }
 
 }  // namespace
+
+namespace {
+
+// A service made before the timer queue, so it ends after it.
+struct EarlyService : Lifetime {
+  Subject<int> changes;
+};
+
+TEST(TeardownTest, TheEngineMayEndWithTimersStillWaiting) {
+  auto heard = std::make_shared<int>(0);
+  {
+    Engine engine;
+    auto& early = engine.Service<EarlyService>();
+    early.changes.Debounce(1).Delay(1).Subscribe(early, [heard] { ++*heard; });
+    Observe::Every(0.1f).Subscribe(early, [heard] { ++*heard; });
+    early.changes.OnNext(1);
+    engine.Frame(FRAME);
+    EXPECT_GT(TimerQueue::Current().Count(), 0u);
+  }
+  EXPECT_LE(*heard, 2);
+}
+
+}  // namespace

@@ -262,3 +262,24 @@ TEST_F(TweenTest, DoneTweensLeaveNothingBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+struct EarlyService : Lifetime {};
+
+TEST(TweenTeardownTest, TheEngineMayEndWithTweensStillPlaying) {
+  auto level = std::make_shared<float>(0);
+  {
+    Engine engine;
+    auto& early = engine.Service<EarlyService>();
+    Object& o = engine.scenes.CreateEmpty("Test").Create("o");
+    Tween::Float(early, 0, 1, 5, [level](float v) { *level = v; }).OnComplete(early, [level] { *level = -1; });
+    Sequence s(early);
+    s.Append(Tween::Move(o, {1, 0, 0}, 5)).AppendCallback(o, [level] { *level = -2; });
+    engine.Frame(FRAME);
+  }
+  EXPECT_GT(*level, 0);
+  EXPECT_LT(*level, 1);
+}
+
+}  // namespace
