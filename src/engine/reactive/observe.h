@@ -39,14 +39,14 @@ struct Observe {
   }
 
  private:
-  static Observable<int64_t> Ticks(TimerSpec spec);
+  static Observable<int64_t> Ticks(TimerSettings timing);
 };
 
-inline Observable<int64_t> Observe::Ticks(TimerSpec spec) {
-  return Observable<int64_t>([spec](Lifetime& scope, Sink<int64_t> sink) {
+inline Observable<int64_t> Observe::Ticks(TimerSettings timing) {
+  return Observable<int64_t>([timing](Lifetime& scope, Sink<int64_t> sink) {
     auto count = std::make_shared<int64_t>(0);
-    bool repeats = spec.period > 0 && spec.frames <= 0;
-    TimerQueue::Current().Start(scope, spec, [count, repeats, sink] {
+    bool repeats = timing.period > 0 && timing.frames <= 0;
+    TimerQueue::Current().Start(scope, timing, [count, repeats, sink] {
       sink.next((*count)++);
       if (!repeats) sink.completed();
     });

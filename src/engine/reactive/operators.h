@@ -148,15 +148,15 @@ Observable<T> Observable<T>::Debounce(float seconds, bool unscaled) const {
 
 namespace reactive_detail {
 template <class T>
-Observable<T> Delayed(const Observable<T>& source, TimerSpec spec) {
-  return Observable<T>([source, spec](Lifetime& scope, Sink<T> sink) {
+Observable<T> Delayed(const Observable<T>& source, TimerSettings timing) {
+  return Observable<T>([source, timing](Lifetime& scope, Sink<T> sink) {
     auto timers = TimerQueue::Current().Linked();
     Lifetime* owner = &scope;  // the source calls back only while the scope lives
-    source.SubscribeInto(scope, Sink<T>{[timers, owner, spec, next = sink.next](const T& v) {
-                                          timers.Start(*owner, spec, [next, v] { next(v); });
+    source.SubscribeInto(scope, Sink<T>{[timers, owner, timing, next = sink.next](const T& v) {
+                                          timers.Start(*owner, timing, [next, v] { next(v); });
                                         },
-                                        [timers, owner, spec, done = sink.completed] {
-                                          timers.Start(*owner, spec, done);
+                                        [timers, owner, timing, done = sink.completed] {
+                                          timers.Start(*owner, timing, done);
                                         }});
   });
 }

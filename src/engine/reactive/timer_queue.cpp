@@ -11,7 +11,7 @@ constexpr double DUE_TOLERANCE = 1e-5;
 struct TimerQueue::State : std::enable_shared_from_this<State> {
   struct Entry {
     Id id;
-    TimerSpec spec;
+    TimerSettings timing;
     double due;
     uint64_t frame;  // the first frame it may fire in
     std::shared_ptr<std::function<void()>> fire;
@@ -20,7 +20,7 @@ struct TimerQueue::State : std::enable_shared_from_this<State> {
   std::vector<Entry> entries;
   Id next = 1;
 
-  Id Start(Lifetime& owner, TimerSpec spec, std::function<void()> fire);
+  Id Start(Lifetime& owner, TimerSettings timing, std::function<void()> fire);
   void Remove(Id id) {
     auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
     if (it == entries.end()) return;
@@ -41,24 +41,24 @@ TimerQueue::~TimerQueue() {
 
 TimerQueue& TimerQueue::Current() { return Engine::Current().Service<TimerQueue>(); }
 
-TimerQueue::Id TimerQueue::Start(Lifetime& owner, TimerSpec spec, std::function<void()> fire) {
-  return state_->Start(owner, spec, std::move(fire));
+TimerQueue::Id TimerQueue::Start(Lifetime& owner, TimerSettings timing, std::function<void()> fire) {
+  return state_->Start(owner, timing, std::move(fire));
 }
 
-TimerQueue::Id TimerQueue::Link::Start(Lifetime& owner, TimerSpec spec, std::function<void()> fire) const {
+TimerQueue::Id TimerQueue::Link::Start(Lifetime& owner, TimerSettings timing, std::function<void()> fire) const {
   auto s = state_.lock();
-  return s ? s->Start(owner, spec, std::move(fire)) : 0;
+  return s ? s->Start(owner, timing, std::move(fire)) : 0;
 }
 
 void TimerQueue::Link::Cancel(Id id) const {
   if (auto s = state_.lock()) s->Remove(id);
 }
 
-TimerQueue::Id TimerQueue::State::Start(Lifetime& owner, TimerSpec spec, std::function<void()> fire) {
+TimerQueue::Id TimerQueue::State::Start(Lifetime& owner, TimerSettings timing, std::function<void()> fire) {
   Id id = next++;
-  double now = spec.unscaled ? Time::UnscaledNow() : Time::Now();
-  uint64_t frame = Time::Frame() + static_cast<uint64_t>(std::max(1, spec.frames));
-  State::Entry entry{id, spec, now + std::max(0.f, spec.seconds), frame,
+  double now = timing.unscaled ? Time::UnscaledNow() : Time::Now();
+  uint64_t frame = Time::Frame() + static_cast<uint64_t>(std::max(1, timing.frames));
+  State::Entry entry{id, timing, now + std::max(0.f, timing.seconds), frame,
                      std::make_shared<std::function<void()>>(std::move(fire)), {}};
   std::weak_ptr<State> weak = weak_from_this();
   entry.tie = owner.OnEnd([weak, id] {
@@ -85,11 +85,11 @@ void TimerQueue::Step() {
   std::vector<Due> due;
   for (auto& e : keep->entries) {
     if (frame < e.frame) continue;
-    if (e.spec.frames > 0) {
+    if (e.timing.frames > 0) {
       due.push_back({0, e.id});
       continue;
     }
-    double now = e.spec.unscaled ? Time::UnscaledNow() : Time::Now();
+    double now = e.timing.unscaled ? Time::UnscaledNow() : Time::Now();
     if (now + DUE_TOLERANCE >= e.due) due.push_back({e.due, e.id});
   }
   // Timers due in the same frame fire in the order they were due, then in the order they were started.
@@ -98,9 +98,9 @@ void TimerQueue::Step() {
     auto it = std::find_if(keep->entries.begin(), keep->entries.end(), [&](const State::Entry& e) { return e.id == d.id; });
     if (it == keep->entries.end()) continue;  // cancelled by an earlier timer
     auto fire = it->fire;
-    if (it->spec.period > 0 && it->spec.frames <= 0) {
+    if (it->timing.period > 0 && it->timing.frames <= 0) {
       // At most once a frame: a long frame catches up over the following ones without drifting.
-      it->due += it->spec.period;
+      it->due += it->timing.period;
       it->frame = frame + 1;
     } else {
       keep->Remove(d.id);

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct TimerSpec {
+struct TimerSettings {
   float seconds = 0;  // the first wait; a wait of 0 lasts a frame
   float period = 0;   // above 0: fires again every period after the first
   int frames = 0;     // above 0: waits this many frames instead of seconds
@@ -23,7 +23,7 @@ class TimerQueue : public Lifetime {
   ~TimerQueue() override;
   static TimerQueue& Current();
 
-  Id Start(Lifetime& owner, TimerSpec spec, std::function<void()> fire);
+  Id Start(Lifetime& owner, TimerSettings timing, std::function<void()> fire);
   void Cancel(Id id);
   size_t Count() const;
 
@@ -31,7 +31,7 @@ class TimerQueue : public Lifetime {
   // A hold on the queue that outlives it safely: once the queue has gone, it starts and cancels nothing.
   class Link {
    public:
-    Id Start(Lifetime& owner, TimerSpec spec, std::function<void()> fire) const;
+    Id Start(Lifetime& owner, TimerSettings timing, std::function<void()> fire) const;
     void Cancel(Id id) const;
 
    private:
