@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/object.h"
@@ -7,14 +8,10 @@
 
 namespace engine {
 
-static bool AtRest(const JointPose& j) {
-  return j.rotation == glm::quat(1, 0, 0, 0) && j.offset == glm::vec3(0) && j.scale == glm::vec3(1);
-}
-
 bool MeshRenderer::Posed() const {
-  for (auto& j : pose)
-    if (!AtRest(j)) return true;
-  return false;
+  // Asked of every renderer every frame: compare the whole pose at once.
+  static const Pose REST{};
+  return std::memcmp(&pose, &REST, sizeof(Pose)) != 0;
 }
 
 Bounds MeshRenderer::WorldBounds() const {

@@ -32,12 +32,12 @@ constexpr glm::vec4 OPEN_GROUND{10, 5, 5, 0};
 // Portraits: the model is framed to this size and seen from this far with this narrow a lens.
 constexpr float PORTRAIT_FRAME = 4, PORTRAIT_DISTANCE = 23, PORTRAIT_FOV = 12;
 
-// One mesh to draw in a pass.
+// One mesh to draw in a pass; small, since every pass sorts them.
 struct Item {
   const std::shared_ptr<const engine::Model>* model;
-  Surface surface;
   const engine::MeshRenderer* posed;  // null at rest: such items share instanced draws
-  Instance instance;
+  Surface surface;
+  uint32_t instance;  // into the frame's gathered instances
 };
 
 struct Uniforms {
@@ -72,7 +72,7 @@ struct GlRenderer::Impl {
   MeshCache meshes;
   Effects effects;
   std::vector<Item> colour, inked, casters;
-  std::vector<Instance> instanceData;
+  std::vector<Instance> gathered, instanceData;
   struct Kept {
     std::weak_ptr<engine::RenderTexture> texture;
     Target target;
@@ -214,11 +214,12 @@ struct GlRenderer::Impl {
     pass.sunView = SunView(GroundTarget(pass.eye, camera.GetObject().Forward()));
     engine::Frustum seen(pass.viewProjection), sunSeen(pass.sunView);
 
-    colour.clear(), inked.clear(), casters.clear();
+    colour.clear(), inked.clear(), casters.clear(), gathered.clear();
     world.Meshes().Each([&](const engine::MeshRenderer& r) {
       if (!r.visible || !r.model || r.model->index.empty() || !camera.Sees(r.GetObject().Layer())) return;
       engine::Bounds bounds = r.WorldBounds();
-      Item item{&r.model, r.material.surface, r.Posed() ? &r : nullptr, InstanceOf(r)};
+      Item item{&r.model, r.Posed() ? &r : nullptr, r.material.surface, static_cast<uint32_t>(gathered.size())};
+      gathered.push_back(InstanceOf(r));
       if (shadows && r.castsShadows && item.surface == Surface::Toy && sunSeen.Sees(bounds)) casters.push_back(item);
       if (!seen.Sees(bounds)) {
         stats.culled++;
@@ -233,7 +234,7 @@ struct GlRenderer::Impl {
 
     instanceData.clear();
     for (auto* list : {&casters, &colour, &inked})
-      for (auto& item : *list) instanceData.push_back(item.instance);
+      for (auto& item : *list) instanceData.push_back(gathered[item.instance]);
     glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
     glBufferData(GL_ARRAY_BUFFER, instanceData.size() * sizeof(Instance), instanceData.data(), GL_STREAM_DRAW);
 
@@ -313,9 +314,10 @@ struct GlRenderer::Impl {
   void DrawSingle(const glm::mat4& viewProjection, glm::vec3 eye, const std::shared_ptr<const engine::Model>& model,
                   const glm::mat4& world, glm::ivec2 size) {
     Pass pass{viewProjection, glm::mat4(1), eye, glm::vec2(size), false};
-    colour.assign(1, Item{&model, Surface::Toy, nullptr, {world, glm::vec4(1), glm::vec4(0)}});
+    colour.assign(1, Item{&model, nullptr, Surface::Toy, 0});
+    Instance one{world, glm::vec4(1), glm::vec4(0)};
     glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &colour[0].instance, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &one, GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST), glEnable(GL_CULL_FACE), glDisable(GL_BLEND);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
