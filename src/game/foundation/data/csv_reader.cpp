@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fmt/format.h>
 
+#include "game/foundation/data/resource_folder.h"
+
 namespace tollmere {
 
 const Cell* Row::Find(std::string_view column) const {
@@ -110,6 +112,12 @@ std::vector<Row> CSVReader::Read(std::string_view text) {
     rows.push_back(std::move(row));
   }
   return rows;
+}
+
+std::optional<std::vector<Row>> CSVReader::ReadResource(std::string_view path) {
+  auto text = ResourceFolder::ReadText(path, ".csv");
+  if (!text) return std::nullopt;
+  return Read(*text);
 }
 
 std::string DescribeCell(const CellValue& value) {

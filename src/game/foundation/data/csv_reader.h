@@ -29,6 +29,8 @@ class CSVReader {
  public:
   // Parses a table's text. Never fails on content: any text gives rows.
   static std::vector<Row> Read(std::string_view text);
+  // Rows of the table resource at the path (no extension), or nothing when there is no such resource.
+  static std::optional<std::vector<Row>> ReadResource(std::string_view path);
   // The cleaned, typed form of one cell's raw text.
   static CellValue Type(std::string_view raw);
   static std::vector<std::string> SplitLines(std::string_view text);

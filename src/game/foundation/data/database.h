@@ -8,12 +8,23 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/di/type_name.h"
+#include "game/foundation/data/csv_reader.h"
 
 namespace tollmere {
 
 class Database {
  public:
   virtual ~Database() = default;
+  // The rows of a table resource, looked for under the override folder first. A table found in neither place
+  // is logged as an error and gives no rows.
+  static std::vector<Row> ReadResource(std::string_view path);
+};
+
+// The databases that must be registered before one is made: a database names them as
+// `using Dependencies = DependsOn<A, B>;`.
+template <class... D>
+struct DependsOn {
+  static std::vector<const std::type_info*> Types() { return {&typeid(D)...}; }
 };
 
 // Anything that can save itself.
