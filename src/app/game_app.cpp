@@ -4,42 +4,87 @@
 
 #include <cstdio>
 
+#include "app/scene_list.h"
+#include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/icons.h"
+#include "engine/render/render_world.h"
+#include "engine/storage/storage.h"
+#include "engine/ui/ui_system.h"
+#include "platform/audio/audio_device.h"
+#include "platform/gl/renderer.h"
 #include "platform/sdl_device.h"
+#include "platform/ui_gl/ui_renderer.h"
 #include "platform/window.h"
 
 namespace app {
+namespace {
+
+int Fail(const std::string& why) {
+  std::fprintf(stderr, "tollmere: %s\n", why.c_str());
+  return 1;
+}
+
+// World canvases face the camera the screen shows.
+void AimUi(glm::vec2 screen) {
+  auto& ui = engine::UiSystem::Get();
+  ui.screen.size = screen;
+  if (engine::Camera* camera = engine::RenderWorld::Of().MainCamera()) {
+    ui.screen.camera = camera->ViewProjection(screen.x / std::max(1.f, screen.y));
+    ui.screen.cameraRotation = camera->GetObject().Rotation();
+  }
+}
+
+}  // namespace
 
 int RunGame(const Options& options) {
-  if (auto why = PrepareDataDir(options.dataDir)) {
-    std::fprintf(stderr, "tollmere: cannot use data folder %s: %s\n", options.dataDir.c_str(), why->c_str());
-    return 1;
-  }
+  if (auto why = PrepareDataDir(options.dataDir))
+    return Fail(fmt::format("cannot use data folder {}: {}", options.dataDir.string(), *why));
   platform::CatchQuitSignals();
+
   std::string error;
   auto window = platform::Window::Open({.size = options.size}, error);
-  if (!window) {
-    std::fprintf(stderr, "tollmere: %s\n", error.c_str());
-    return 1;
-  }
+  if (!window) return Fail(error);
   platform::SdlDevice device;
   engine::SetCurrentDevice(&device);
 
-  engine::Engine engine;
-  auto& pointers = engine.Service<engine::PointerInput>();
-  uint64_t last = SDL_GetPerformanceCounter();
-  while (!engine.QuitRequested()) {
-    pointers.events.clear();
-    platform::AppEvents events;
-    window->Poll(pointers, events);
-    if (events.quit) engine.RequestQuit();
-    uint64_t now = SDL_GetPerformanceCounter();
-    float delta = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-    last = now;
-    engine.Frame(delta);
-    window->Swap();
+  engine::Storage storage({.dataFolder = options.dataDir});
+  if (!storage.Open()) return Fail("another copy of Tollmere is already running with this data folder");
+  {
+    engine::Engine engine;
+    storage.CommitEachFrame(engine);
+    auto renderer = platform::GlRenderer::Make(engine::RenderWorld::Of(), engine::Icons::Of(), error);
+    if (!renderer) return Fail(error);
+    auto ui = platform::UiRenderer::Make(error);
+    if (!ui) return Fail(error);
+    platform::AudioDevice audio(engine.Service<engine::Audio>().mixer);
+    if (!StartGame(engine, error)) return Fail(error);
+
+    auto& pointers = engine.Service<engine::PointerInput>();
+    uint64_t last = SDL_GetPerformanceCounter();
+    while (!engine.QuitRequested()) {
+      pointers.events.clear();
+      platform::AppEvents events;
+      window->Poll(pointers, events);
+      if (events.quit) engine.RequestQuit();
+      if (events.paused) audio.Pause(true);
+      if (events.resumed) audio.Pause(false);
+      glm::ivec2 screen = window->DrawableSize();
+      AimUi(screen);
+
+      uint64_t now = SDL_GetPerformanceCounter();
+      float delta = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+      last = now;
+      engine.Frame(delta);
+
+      renderer->Draw(screen);
+      ui->Draw(engine::UiSystem::Get().Draw(), screen);
+      window->Swap();
+    }
   }
+  storage.Flush();
   engine::SetCurrentDevice(nullptr);
   return 0;
 }

@@ -102,4 +102,8 @@ void Roar(float t, Pose& pose) {
   pose[engine::Root].scale = glm::vec3(1 + ROAR_SWELL * rise);
 }
 
+void TipHead(engine::Pose& pose, float degrees) {
+  pose[engine::Head].rotation = glm::angleAxis(glm::radians(-degrees), glm::vec3(1, 0, 0)) * pose[engine::Head].rotation;
+}
+
 }  // namespace content::clips

@@ -21,6 +21,10 @@ void Roar(float t, engine::Pose& pose);    // head back, wings wide, swelling
 // The moment in a one-shot that the game waits for (the blow, the landing, the roar's peak).
 constexpr float SWING_HIT = SWING_SECONDS / 2, HOP_LANDING = HOP_SECONDS * .75f, ROAR_PEAK = ROAR_SECONDS / 2;
 
+// Heads tip back towards the camera, or it would see only scalps: layered over any clip.
+constexpr float HEAD_TIP = 22, PIG_HEAD_TIP = 14;
+void TipHead(engine::Pose& pose, float degrees);
+
 // The same turn seen in the mirror across x = 0: how a left joint's pose becomes its right.
 engine::JointPose Mirrored(const engine::JointPose& left);
 

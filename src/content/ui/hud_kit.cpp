@@ -1,0 +1,69 @@
+#include "content/ui/hud_kit.h"
+
+#include "engine/render/render_texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace content::hud {
+namespace {
+
+// Points an image at a portrait's texture once the renderer has drawn it.
+class PortraitImage : public engine::Component {
+ public:
+  explicit PortraitImage(std::shared_ptr<engine::RenderTexture> picture) : picture_(std::move(picture)) {}
+  void LateUpdate() override {
+    auto* image = GetObject().Get<engine::Image>();
+    if (!image || !picture_->drawn) return;
+    image->settings.sprite.texture = picture_->texture;
+    image->settings.sprite.pixels = picture_->size;
+    image->settings.colour = glm::vec4(1);
+  }
+
+ private:
+  std::shared_ptr<engine::RenderTexture> picture_;
+};
+
+}  // namespace
+
+engine::Object& ScreenCanvas(engine::Scene& scene, std::string name, int order) {
+  engine::Object& o = scene.Create(std::move(name));
+  o.Add<engine::Canvas>(engine::CanvasSettings{.order = order});
+  o.Add<engine::RectTransform>();
+  return o;
+}
+
+engine::Object& Put(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size, std::string name) {
+  engine::Object& o = parent.GetScene().Create(std::move(name), &parent);
+  o.Add<engine::RectTransform>(
+      engine::RectSettings{.anchorMin = anchor, .anchorMax = anchor, .position = at, .size = size});
+  return o;
+}
+
+engine::Object& PanelAt(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+                        engine::PanelStyle style, std::string name) {
+  engine::Object& o = Put(parent, anchor, at, size, std::move(name));
+  if (style.radius == 0) style.radius = std::min(size.x, size.y) / 2;
+  o.Add<engine::Panel>(style);
+  return o;
+}
+
+engine::Text& Label(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, std::string words, float size,
+                    uint32_t fill) {
+  engine::Object& o = Put(parent, anchor, at, {size * 12, size * 1.5f}, "Label");
+  return o.Add<engine::Text>(
+      engine::TextSettings{.text = std::move(words), .style = {.size = size}, .bottom = engine::Hex(fill)});
+}
+
+engine::Object& Portrait(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, float size,
+                         std::shared_ptr<engine::RenderTexture> picture) {
+  engine::Object& o = Put(parent, anchor, at, glm::vec2(size), "Portrait");
+  // Clear until the picture is there, so no grey square shows for a frame.
+  o.Add<engine::Image>(engine::ImageSettings{.colour = glm::vec4(0), .keepAspect = true});
+  o.Add<PortraitImage>(std::move(picture));
+  return o;
+}
+
+}  // namespace content::hud

@@ -1,0 +1,30 @@
+#pragma once
+// Small builders for screens: an element pinned to a point of its parent, a panel, a label, an icon.
+// Sizes and places are canvas units of the 1080 x 1920 reference screen.
+#include <memory>
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/ui/draw_list.h"
+
+namespace engine {
+struct RenderTexture;
+class Text;
+}  // namespace engine
+
+namespace content::hud {
+
+inline constexpr glm::vec2 TOP_LEFT{0, 0}, TOP{.5f, 0}, TOP_RIGHT{1, 0}, CENTRE{.5f, .5f}, BOTTOM_LEFT{0, 1},
+    BOTTOM{.5f, 1}, BOTTOM_RIGHT{1, 1};
+
+engine::Object& ScreenCanvas(engine::Scene& scene, std::string name, int order = 0);
+engine::Object& Put(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size, std::string name = "Element");
+engine::Object& PanelAt(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+                        engine::PanelStyle style, std::string name = "Panel");
+engine::Text& Label(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, std::string words, float size,
+                    uint32_t fill = 0xFFFFFF);
+// A model's portrait, shown once the renderer has drawn it.
+engine::Object& Portrait(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, float size,
+                         std::shared_ptr<engine::RenderTexture> picture);
+
+}  // namespace content::hud
