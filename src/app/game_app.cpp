@@ -71,6 +71,9 @@ int RunGame(const Options& options) {
       if (events.quit) engine.RequestQuit();
       if (events.paused) audio.Pause(true);
       if (events.resumed) audio.Pause(false);
+      auto& widgets = engine::UiSystem::Get();
+      if (!events.text.empty() || !events.keys.empty()) widgets.Type(events.text, events.keys);
+      window->SetTextInput(widgets.WantsTextInput());
       glm::ivec2 screen = window->DrawableSize();
       AimUi(screen);
 

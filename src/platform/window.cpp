@@ -91,7 +91,10 @@ glm::ivec2 Window::DrawableSize() const {
 
 void Window::Swap() { SDL_GL_SwapWindow(impl_->window); }
 
-void Window::SetTextInput(bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
+void Window::SetTextInput(bool on) {
+  if (on == static_cast<bool>(SDL_IsTextInputActive())) return;
+  on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
 
 static int KeyOf(SDL_Keycode k) {
   if ((k >= 'a' && k <= 'z') || (k >= '0' && k <= '9') || k == ' ') return k;
