@@ -51,6 +51,16 @@ TEST_F(SupplyTest, EachSupplyTakenGrowsTheNextByFifteenPercent) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(SupplyTest, AGoodThatDoesNotExistIsReportedWhereItStands) {
+  FreeSupplyDatabase odd(
+      "world,collectable_id,amount\n"
+      "1,0,10\n"
+      "1,42,5\n",
+      PINPOINT);
+  EXPECT_TRUE(Logged(errors, "Tables/free_supply_data: line 3, column 2: 'collectable_id' names good 42"));
+  EXPECT_EQ(odd.BaseSupplies(1)->size(), 1u);
+}
+
 TEST(SupplyGrowthTest, SaturatesInsteadOfWrapping) {
   EXPECT_EQ(FreeSupplyDatabase::Grown(10, 200), INT_MAX);
   EXPECT_EQ(FreeSupplyDatabase::Grown(INT_MAX, 1), INT_MAX);

@@ -82,5 +82,13 @@ TEST_F(DataTest, TradersWalkDownToTheNearestLowerWorld) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(DataTest, ATraderListThatIsNotGoodIdsIsReported) {
+  MetaGoodDatabase gems(
+      "world,reward,maxTrade,defaultRequest,requestRatio,collectable\n"
+      "1,5,3,20,1.5,0/fish/2\n");
+  EXPECT_TRUE(Logged(errors, "Tables/meta_good_data: line 2, column 6"));
+  EXPECT_EQ(gems.GetMetaGoodTradeData(1).requestCollectables, (std::vector<int>{0, 2}));
+}
+
 }  // namespace
 }  // namespace tollmere

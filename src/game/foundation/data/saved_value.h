@@ -16,10 +16,12 @@ inline constexpr int64_t MIN_DATE_TIME = -62135596800;
 // An enumeration saved as its integer value. An unknown value gives `fallback`.
 template <class E>
 E SavedEnum(const engine::Json& value, std::initializer_list<E> known, E fallback, std::string_view what) {
-  int64_t raw = value.AsInt(static_cast<int64_t>(fallback));
-  for (E e : known)
-    if (static_cast<int64_t>(e) == raw) return e;
-  engine::Log::Warning("{}: saved value {} is unknown, using {}", what, raw, static_cast<int64_t>(fallback));
+  if (value.IsNumber()) {
+    int64_t raw = value.AsInt();
+    for (E e : known)
+      if (static_cast<int64_t>(e) == raw) return e;
+  }
+  engine::Log::Warning("{}: saved value {} is unknown, using {}", what, value.Dump(), static_cast<int64_t>(fallback));
   return fallback;
 }
 
