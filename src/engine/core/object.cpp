@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -100,6 +101,11 @@ void Object::Unlink() {
 
 void Object::SetParent(Object* parent, bool keepWorldPose) {
   if (parent == parent_ || parent == this) return;
+  // An object lives in its parent's scene, so that it ends with it.
+  if (parent && parent->scene_ != scene_ && !parent->scene_->Adopt(*this)) {
+    Log::Error("Cannot move {} under {}: a scene is closing", name_, parent->name_);
+    return;
+  }
   glm::vec3 p = Position();
   glm::quat r = Rotation();
   glm::vec3 s = LossyScale();

@@ -38,7 +38,7 @@ void Scene::EachLive(F&& f) {
   size_t count = components_.size();
   for (size_t i = 0; i < count; i++) {
     Component* c = components_[i];
-    if (c->live_ && c->started_ && !c->destroying_ && !c->object_->destroying_) f(*c);
+    if (c && c->live_ && c->started_ && !c->destroying_ && !c->object_->destroying_) f(*c);
   }
 }
 
@@ -102,7 +102,39 @@ void Scene::Delete(Object& o) {
   o.torn_ = true;
 }
 
+bool Scene::Adopt(Object& o) {
+  Scene& from = *o.scene_;
+  if (&from == this) return true;
+  if (closing_ || from.closing_ || o.destroying_) return false;
+  std::vector<Object*> subtree{&o};
+  for (size_t i = 0; i < subtree.size(); i++)
+    for (Object* child : subtree[i]->children_) subtree.push_back(child);
+  for (Object* at : subtree) {
+    auto owned = std::find_if(from.objects_.begin(), from.objects_.end(), [at](auto& p) { return p.get() == at; });
+    if (owned != from.objects_.end()) {
+      objects_.push_back(std::move(*owned));
+      from.objects_.erase(owned);
+    }
+    at->scene_ = this;
+    for (auto& c : at->components_) {
+      // The old scene may be walking its components now: leave a gap there, closed at its end of frame.
+      std::replace(from.components_.begin(), from.components_.end(), c.get(), static_cast<Component*>(nullptr));
+      components_.push_back(c.get());
+      if (std::find(from.starting_.begin(), from.starting_.end(), c.get()) != from.starting_.end()) {
+        std::erase(from.starting_, c.get());
+        starting_.push_back(c.get());
+      }
+      if (c->destroying_) {
+        std::erase(from.dyingComponents_, c.get());
+        dyingComponents_.push_back(c.get());
+      }
+    }
+  }
+  return true;
+}
+
 void Scene::DestroyPending() {
+  std::erase(components_, static_cast<Component*>(nullptr));
   if (dyingObjects_.empty() && dyingComponents_.empty()) return;
   // Destruction can queue more destruction (OnDestroy destroying another object): repeat until calm.
   while (!dyingObjects_.empty() || !dyingComponents_.empty()) {

@@ -34,6 +34,11 @@ class Scene : public Lifetime {
     return found;
   }
   size_t ObjectCount() const { return objects_.size(); }
+  bool Closing() const { return closing_; }
+  // Moves a root object of another scene, with everything under it, into this one: an object re-parented under
+  // an object of another scene goes with its parent. Refused (false) while either scene closes or the object is
+  // being destroyed.
+  bool Adopt(Object& o);
 
   // Called by the engine's frame, in this order.
   void FixedUpdate();

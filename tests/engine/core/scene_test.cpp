@@ -138,4 +138,38 @@ TEST_F(SceneTest, ResourcesByPathAndFolderKeepOrder) {
   EXPECT_EQ(*all[1], 2);
 }
 
+// Re-parenting under an object of another scene moves the object there: it is updated once a frame by its new
+// scene and ends with it, even when the move happens while the old scene walks its components.
+struct SceneMover : Component {
+  int updates = 0;
+  Object* moveUnder = nullptr;
+  void Update() override {
+    updates++;
+    if (Object* to = std::exchange(moveUnder, nullptr)) GetObject().SetParent(to, true);
+  }
+};
+
+TEST(SceneMoveTest, AnObjectMovedUnderAnotherScenesObjectGoesWithThatScene) {
+  Engine engine;
+  Scene& keep = engine.scenes.CreateEmpty("Keep");
+  Scene& world = engine.scenes.CreateEmpty("World");
+  Object& holder = world.Create("Holder");
+  Object& mover = keep.Create("Mover");
+  Object& child = keep.Create("Child", &mover);
+  SceneMover& ticker = child.Add<SceneMover>();
+  engine.Frame(0.02f);
+  ticker.moveUnder = &holder;
+  engine.Frame(0.02f);  // it moves itself from inside the old scene's walk
+  EXPECT_EQ(&child.GetScene(), &world);
+  EXPECT_EQ(child.Parent(), &holder);
+  int before = ticker.updates;
+  engine.Frame(0.02f);
+  EXPECT_EQ(ticker.updates, before + 1) << "updated once, by its new scene";
+  Ref<Object> watched = child;
+  engine.scenes.Unload(world);
+  for (int i = 0; i < 3; i++) engine.Frame(0.02f);
+  EXPECT_FALSE(watched) << "it ended with the world";
+  EXPECT_TRUE(keep.Find("Mover") != nullptr);
+}
+
 }  // namespace
