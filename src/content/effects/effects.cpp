@@ -1,0 +1,119 @@
+#include "content/effects/effects.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/sounds/sound_bank.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/render/emitters.h"
+#include "game/foundation/audio_fx/fx_object.h"
+#include "game/foundation/audio_fx/sound_managers.h"
+
+namespace content {
+namespace {
+
+using engine::ParticleSettings;
+
+engine::Object& Make(engine::Object* parent, const std::string& name) {
+  engine::Scene& scene = parent ? parent->GetScene() : *engine::Engine::Current().scenes.Active();
+  return scene.Create(name, parent);
+}
+
+struct Effect {
+  const char* name;
+  int id;
+  ParticleSettings particles;
+  std::vector<int> sfxIds;
+  int poolSize = 2;
+};
+
+// One-shot: plays when spawned, once, and goes back to the pool when its last particle has had its time.
+engine::Template Build(Effect e) {
+  e.particles.looping = false;
+  e.particles.playOnEnable = true;
+  float recycle = e.particles.duration + e.particles.lifetime.hi;
+  return [e, recycle](engine::Object* parent) -> engine::Object& {
+    engine::Object& o = Make(parent, e.name);
+    auto& fx = o.Add<tollmere::FXObject>();
+    fx.id = e.id;
+    fx.initialPoolSize = e.poolSize;
+    fx.sfxIds = e.sfxIds;
+    fx.recycleTime = recycle;
+    o.Add<engine::ParticleSystem>(e.particles);
+    return o;
+  };
+}
+
+ParticleSettings Coins() {
+  // Gold discs thrown up and falling back, spinning as they go.
+  return {.duration = .5f, .rate = 0, .bursts = {{0, 12}}, .lifetime = {.7f, 1}, .speed = {2.5f, 4},
+          .size = {.22f, .3f}, .endSize = .8f, .spin = {-360, 360}, .startColour = {1, .82f, .2f, 1},
+          .endColour = {1, .7f, .1f, 0}, .gravity = {0, -9, 0}, .shape = engine::ParticleShape::Cone,
+          .coneAngle = 30, .sprite = engine::ParticleSprite::Dot, .maxParticles = 24};
+}
+
+ParticleSettings Reveal() {
+  // A wide ring of glints: a whole work place comes into being.
+  ParticleSettings s = engine::Emitters::Sparkles();
+  s.bursts = {{0, 40}};
+  s.shape = engine::ParticleShape::Circle;
+  s.radius = 2.5f;
+  s.maxParticles = 60;
+  return s;
+}
+
+ParticleSettings LevelUp() {
+  // Glints rising about the worker.
+  ParticleSettings s = engine::Emitters::Sparkles();
+  s.shape = engine::ParticleShape::Circle;
+  s.radius = .8f;
+  s.gravity = {0, 2, 0};
+  s.startColour = {1, .9f, .4f, 1};
+  return s;
+}
+
+}  // namespace
+
+void RegisterEffects(engine::Resources& resources) {
+  const Effect effects[] = {
+      {"Hearts", Fx::HEARTS, engine::Emitters::Hearts(), {}},
+      {"Sparkles", Fx::SPARKLES, engine::Emitters::Sparkles(), {Sfx::CONFETTI}},
+      {"Leaves", Fx::LEAVES, engine::Emitters::Leaves(), {Sfx::CHOP}, 4},
+      {"Smoke", Fx::SMOKE, engine::Emitters::Smoke(), {Sfx::APPEAR}},
+      {"Splash", Fx::SPLASH, engine::Emitters::Splash(), {Sfx::SPLASH}},
+      {"Coins", Fx::COINS, Coins(), {Sfx::COIN}},
+      {"Reveal", Fx::REVEAL, Reveal(), {}, 1},
+      {"LevelUp", Fx::LEVEL_UP, LevelUp(), {}},
+  };
+  for (const Effect& e : effects)
+    resources.AddTemplate(std::string(tollmere::FX_FOLDER) + "/" + e.name, Build(e));
+}
+
+void RegisterSounds(engine::Resources& resources) {
+  auto& bank = engine::Engine::Current().Service<SoundBank>();
+  const std::pair<int, Sound> sounds[] = {
+      {Sfx::COLLECT, Sound::Collect},   {Sfx::PAY, Sound::Pay},          {Sfx::LEVEL_UP, Sound::LevelUp},
+      {Sfx::APPEAR, Sound::Pop},        {Sfx::COIN, Sound::Coin},        {Sfx::CHOP, Sound::Chop},
+      {Sfx::PIG_HIT, Sound::PigHit},    {Sfx::PIG_SQUEAL, Sound::PigSqueal}, {Sfx::SPLASH, Sound::Splash},
+      {Sfx::REEL, Sound::Reel},         {Sfx::FOOTSTEP, Sound::Footstep}, {Sfx::ERROR, Sound::Error},
+      {Sfx::UNLOCK, Sound::Unlock},     {Sfx::EVOLVE, Sound::Hatch},     {Sfx::CONFETTI, Sound::Sparkle},
+      {Sfx::HATCHING, Sound::EggCrack}, {Sfx::WHOOSH, Sound::Whoosh},    {Sfx::INVASION, Sound::Roar},
+      {Sfx::BUTTON, Sound::Tap},        {Sfx::SUPPLY_DRAGON, Sound::Whoosh},
+  };
+  for (auto [id, sound] : sounds)
+    resources.Add(std::string(tollmere::SFX_FOLDER) + "/" + std::string(Name(sound)) + "_" + std::to_string(id),
+                  std::make_shared<tollmere::SFXObject>(tollmere::SFXObject{.id = id, .clip = bank.Get(sound)}));
+  // The invasion has no tense track of its own yet: it takes the calm one.
+  const std::pair<int, Music> music[] = {
+      {Bgm::WORLD, Music::Island}, {Bgm::INVASION, Music::Calm}, {Bgm::VICTORY, Music::Victory}};
+  for (auto [id, track] : music)
+    resources.Add(std::string(tollmere::BGM_FOLDER) + "/" + std::string(Name(track)),
+                  std::make_shared<tollmere::SFXObject>(tollmere::SFXObject{.id = id, .clip = bank.Get(track)}));
+  resources.AddTemplate(tollmere::SFX_SOURCE_PATH, tollmere::DefaultSoundSourceTemplate());
+  resources.AddTemplate(tollmere::BGM_SOURCE_PATH, tollmere::DefaultMusicSourceTemplate());
+}
+
+}  // namespace content
