@@ -1,0 +1,28 @@
+#pragma once
+// The goods in every bag and stock (saved), one id per good in stacking order.
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "game/foundation/data/database.h"
+
+namespace tollmere {
+
+class InventoryDatabase : public WritableDatabase {
+ public:
+  static constexpr std::string_view SAVE_ID = "inventories";
+
+  // The stored list, live: later updates show in it. An id never seen gets an empty list.
+  const std::vector<int>& GetInventory(uint64_t inventoryId) { return inventories_[inventoryId]; }
+  void UpdateInventory(uint64_t inventoryId, const std::vector<int>& itemIds) { inventories_[inventoryId] = itemIds; }
+  void ClearInventory() { inventories_.clear(); }
+
+  void Save() override;
+  void Load() override;
+
+ private:
+  std::map<uint64_t, std::vector<int>> inventories_;
+};
+
+}  // namespace tollmere

@@ -1,0 +1,135 @@
+#include "game/foundation/data/worker_dragon_database.h"
+
+#include <climits>
+#include <cmath>
+
+#include "game/foundation/data/table_columns.h"
+#include "game/foundation/data/work_place_kind_cell.h"
+#include "game/foundation/save/save_store.h"
+
+namespace tollmere {
+namespace {
+
+constexpr std::pair<std::string_view, WorkerPowerType> POWER_NAMES[] = {
+    {"AttackSpeed", WorkerPowerType::AttackSpeed},
+    {"StockBonus", WorkerPowerType::StockBonus},
+    {"T_Speed", WorkerPowerType::T_Speed},
+    {"T_StackAmount", WorkerPowerType::T_StackAmount},
+};
+
+std::optional<WorkerPowerType> PowerNamed(std::string_view name) {
+  for (auto& [text, power] : POWER_NAMES)
+    if (text == name) return power;
+  return std::nullopt;
+}
+
+std::string_view PowerName(WorkerPowerType power) { return POWER_NAMES[static_cast<int>(power)].first; }
+
+WorkerPowerType OwnLevel(WorkerPowerType power) {
+  if (power == WorkerPowerType::StockBonus) return WorkerPowerType::AttackSpeed;
+  if (power == WorkerPowerType::T_StackAmount) return WorkerPowerType::T_Speed;
+  return power;
+}
+
+}  // namespace
+
+WorkerDragonDatabase::WorkerDragonDatabase() : WorkerDragonDatabase(ReadResource(TABLE)) {}
+
+WorkerDragonDatabase::WorkerDragonDatabase(const std::vector<Row>& rows) {
+  for (const Row& row : rows) {
+    auto powerText = columns::Text(row, "type", TABLE);
+    if (!powerText) continue;
+    auto power = PowerNamed(*powerText);
+    if (!power) {
+      const Cell* cell = row.Find("type");
+      engine::Log::Error("{}: line {}, column {}: Type invalid! {}", TABLE, cell->line, cell->column, *powerText);
+      continue;
+    }
+    auto kind = KindNameCell(row, "workplace_type", TABLE);
+    auto level = columns::Int(row, "level", TABLE);
+    auto valueType = columns::Text(row, "value_type", TABLE);
+    auto value = columns::Float(row, "value", TABLE);  // an integer cell serves for a float
+    if (!kind || !level || !valueType || !value) continue;
+    WorkerDragonLevelUpPayload key{*power, *kind, *level};
+    if (*valueType == "float") {
+      floatValues_[key] = *value;
+    } else if (*valueType == "int") {
+      intValues_[key] = static_cast<int>(std::trunc(*value));
+    } else {
+      const Cell* cell = row.Find("value_type");
+      engine::Log::Error("{}: line {}, column {}: 'value_type' should be float or int, not '{}'", TABLE, cell->line,
+                         cell->column, *valueType);
+    }
+  }
+}
+
+void WorkerDragonDatabase::PrepareLevelData(DragonWorkPlaceType kind, WorkerPowerType power) {
+  levelData_[kind].try_emplace(power, 0);
+}
+
+void WorkerDragonDatabase::LevelUp(DragonWorkPlaceType kind, WorkerPowerType power) {
+  PrepareLevelData(kind, power);
+  int& level = levelData_[kind][power];
+  if (level < INT_MAX) level++;
+  onLevelUp_.OnNext({power, kind, level});
+}
+
+int WorkerDragonDatabase::GetPowerLevel(WorkerPowerType power, DragonWorkPlaceType kind) {
+  WorkerPowerType own = OwnLevel(power);
+  PrepareLevelData(kind, own);
+  return levelData_[kind][own];
+}
+
+template <class V>
+V WorkerDragonDatabase::ValueAtOrBelow(const std::map<WorkerDragonLevelUpPayload, V>& values, WorkerPowerType power,
+                                       DragonWorkPlaceType kind) {
+  PrepareLevelData(kind, power);
+  for (int level = GetPowerLevel(power, kind); level >= 0; level--)
+    if (auto it = values.find({power, kind, level}); it != values.end()) return it->second;
+  engine::Log::Error("{}: no {} row for {} at or below level {}", TABLE, PowerName(power), KindName(kind),
+                     GetPowerLevel(power, kind));
+  return V{};
+}
+
+int WorkerDragonDatabase::GetIntPowerValue(WorkerPowerType power, DragonWorkPlaceType kind) {
+  return ValueAtOrBelow(intValues_, power, kind);
+}
+
+float WorkerDragonDatabase::GetFloatPowerValue(WorkerPowerType power, DragonWorkPlaceType kind) {
+  return ValueAtOrBelow(floatValues_, power, kind);
+}
+
+void WorkerDragonDatabase::Save() {
+  engine::Json document = engine::Json::MakeObject();
+  for (auto& [kind, powers] : levelData_) {
+    engine::Json& levels = document[KindName(kind)];
+    levels = engine::Json::MakeObject();
+    for (auto& [power, level] : powers) levels[PowerName(power)] = level;
+  }
+  SaveStore::Save(SAVE_KEY_V2, std::move(document));
+}
+
+void WorkerDragonDatabase::Load() {
+  levelData_.clear();
+  auto saved = SaveStore::Load(SAVE_KEY_V2);
+  if (!saved) return;
+  for (auto& [kindName, powers] : saved->Members()) {
+    auto kind = DragonWorkPlaceTypeNamed(kindName);
+    if (!kind || *kind == DragonWorkPlaceType::None) {
+      engine::Log::Warning("{}: saved kind '{}' is unknown, dropped", SAVE_KEY_V2, kindName);
+      continue;
+    }
+    for (auto& [powerName, level] : powers.Members()) {
+      auto power = PowerNamed(powerName);
+      int64_t value = level.AsInt(-1);
+      if (!power || value < 0 || value > INT_MAX) {
+        engine::Log::Warning("{}: saved {} {} = {} does not fit, dropped", SAVE_KEY_V2, kindName, powerName,
+                             level.Dump());
+        continue;
+      }
+      levelData_[*kind][*power] = static_cast<int>(value);
+    }
+  }
+}
+
+}  // namespace tollmere
