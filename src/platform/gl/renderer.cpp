@@ -207,7 +207,8 @@ struct GlRenderer::Impl {
   }
 
   // Gathers, culls and orders what one camera sees, then draws its passes into the bound target.
-  void DrawCamera(const engine::Camera& camera, glm::ivec2 size, bool shadows) {
+  // An overlay camera draws over the cameras before it: with a see-through clear colour it clears depth only.
+  void DrawCamera(const engine::Camera& camera, glm::ivec2 size, bool shadows, bool overlay = false) {
     float aspect = float(size.x) / float(size.y);
     glm::mat4 view = camera.View();
     Pass pass{camera.Projection(aspect) * view, {}, camera.Eye(), glm::vec2(size), shadows};
@@ -256,7 +257,7 @@ struct GlRenderer::Impl {
     glBindFramebuffer(GL_FRAMEBUFFER, drawFrame);
     glViewport(0, 0, size.x, size.y);
     glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, camera.clearColour.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(overlay && camera.clearColour.a < 1 ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE1), glBindTexture(GL_TEXTURE_2D, ground.Id());
     glActiveTexture(GL_TEXTURE0), glBindTexture(GL_TEXTURE_2D, shadowMap.Depth());
     glCullFace(GL_BACK);
@@ -362,8 +363,7 @@ struct GlRenderer::Impl {
     bool any = false;
     for (engine::Camera* c : cameras) {
       if (c->target) continue;
-      // Cameras after the first draw over it: they clear only depth when their clear colour is see-through.
-      DrawCamera(*c, size, s.shadows);
+      DrawCamera(*c, size, s.shadows, any);
       any = true;
       stats.cameras++;
     }
@@ -380,11 +380,12 @@ struct GlRenderer::Impl {
     glBindFramebuffer(GL_FRAMEBUFFER, screenFrame);
     glViewport(0, 0, screen.x, screen.y);
 
+    // Asking for errors can stall a phone's GPU: ask now and then, with the sweep.
     if (++frames % SWEEP_EVERY == 0) {
       meshes.Sweep();
       std::erase_if(textures, [](auto& t) { return t.second.texture.expired(); });
+      if (std::string e = Error("drawing"); !e.empty()) engine::Log::Error("{}", e);
     }
-    if (std::string e = Error("frame"); !e.empty()) engine::Log::Error("{}", e);
   }
 };
 

@@ -146,5 +146,22 @@ TEST_F(RenderTest, APortraitFillsItsMiddleOnAClearGround) {
   EXPECT_EQ(renderer->Stats().portraits, 0) << "drawn once";
 }
 
+TEST_F(RenderTest, ALaterCameraWithASeeThroughClearDrawsOverTheFirst) {
+  const int overlay = engine::Layers::Get("Overlay");
+  auto& first = Look({0, 2, -12}, {0, 1, 0});
+  first.layers = ~(1u << overlay);
+  auto& second = Look({0, 2, -12}, {0, 1, 0});
+  second.priority = 1;
+  second.layers = 1u << overlay;
+  second.clearColour = {0, 0, 0, 0};
+  Put(Ball(.8f, 0x68C84C), {1.1f, 0, 0});
+  Put(Ball(.8f, 0xD80C70), {-1.1f, 0, 0}).GetObject().SetLayer(overlay);
+  Picture p = Frame();
+  // The view looks along +z, so +x is on the right.
+  Rgba right = p.AtFraction(.8f, .5f), left = p.AtFraction(.2f, .5f);
+  EXPECT_GT(right.g, right.r) << "the first camera's green ball survives the second camera";
+  EXPECT_GT(left.r, left.g) << "the second camera's pink ball is drawn over it";
+}
+
 }  // namespace
 }  // namespace rendertest
