@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/scene_list.h"
+#include "app/system_loader.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -13,6 +14,8 @@
 #include "engine/render/render_world.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/ui_system.h"
+#include "game/foundation/save/auto_saver.h"
+#include "game/foundation/save/save_store.h"
 #include "platform/audio/audio_device.h"
 #include "platform/gl/renderer.h"
 #include "platform/sdl_device.h"
@@ -37,6 +40,11 @@ void AimUi(glm::vec2 screen) {
   }
 }
 
+// Saves now, unless start-up found the data broken: then nothing may be written.
+void SaveProgress(engine::Engine& engine) {
+  if (engine.Service<StartupProblems>().problems.empty()) tollmere::AutoSaver::Get().SaveNow();
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -55,6 +63,7 @@ int RunGame(const Options& options) {
   {
     engine::Engine engine;
     storage.CommitEachFrame(engine);
+    tollmere::SaveStore::Use(&storage);
     auto renderer = platform::GlRenderer::Make(engine::RenderWorld::Of(), engine::Icons::Of(), error);
     if (!renderer) return Fail(error);
     auto ui = platform::UiRenderer::Make(error);
@@ -69,6 +78,8 @@ int RunGame(const Options& options) {
       platform::AppEvents events;
       window->Poll(pointers, events);
       if (events.quit) engine.RequestQuit();
+      // Leaving the app always saves: pausing, losing focus, quitting.
+      if (events.paused || events.focusLost) SaveProgress(engine);
       if (events.paused) audio.Pause(true);
       if (events.resumed) audio.Pause(false);
       auto& widgets = engine::UiSystem::Get();
@@ -86,6 +97,13 @@ int RunGame(const Options& options) {
       ui->Draw(engine::UiSystem::Get().Draw(), screen);
       window->Swap();
     }
+    auto& problems = engine.Service<StartupProblems>().problems;
+    if (!problems.empty()) {
+      for (auto& p : problems) std::fprintf(stderr, "tollmere: %s\n", p.c_str());
+      return Fail("the game's data does not fit; nothing was saved");
+    }
+    SaveProgress(engine);
+    storage.Commit();
   }
   storage.Flush();
   engine::SetCurrentDevice(nullptr);

@@ -1,14 +1,63 @@
 #include "app/scene_list.h"
 
+#include <filesystem>
+
+#include "app/installers/system_installer.h"
+#include "app/installers/world_installer.h"
+#include "app/system_loader.h"
 #include "content/scenes/showcase.h"
+#include "content/scenes/world_scene.h"
+#include "content/screens/loading_screen.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/text/font.h"
 #include "engine/ui/ui_system.h"
+#include "game/foundation/loading/loading_manager.h"
+#include "game/foundation/loading/scene_context.h"
+#include "game/foundation/loading/world_loader.h"
+#include "game/foundation/loading/world_scene_manager.h"
+#include "game/foundation/loading/world_scene_selector.h"
 
 namespace app {
+using namespace tollmere;
+
+namespace {
 
 constexpr const char* FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+constexpr int MOST_WORLDS = 999;
+
+void BuildLoadingScene(engine::Scene& scene) {
+  scene.Create("LoadingManager").Add<LoadingManager>();
+  scene.Create("WorldSceneManager").Add<WorldSceneManager>();
+  engine::Object& system = scene.Create("System");
+  system.Add<SceneContext>(std::vector<SceneContext::Install>{[](engine::Container& c) { c.Install(SystemInstaller{}); }},
+                           true);
+  system.Add<SystemLoader>();
+  content::AddLoadingScreen(scene, LoadingManager::Instance().Context());
+}
+
+void BuildWorld(engine::Scene& scene, int world) {
+  std::string error;
+  if (!content::BuildWorldScene(scene, world, error)) engine::Log::Error("{}", error);
+  engine::Object& loader = scene.Create("WorldLoader");
+  auto& worldLoader = loader.Add<WorldLoader>();
+  engine::Ref<WorldLoader> read = worldLoader;
+  loader.Add<SceneContext>(std::vector<SceneContext::Install>{
+      [read](engine::Container& c) { c.Install(WorldInstaller{.worldId = read ? read->worldId : 1}); },
+      [](engine::Container& c) { c.Install(UIInstaller{}); },
+  });
+}
+
+// Every world with a layout file is a scene of the build, in order.
+void RegisterWorlds(engine::Scenes& scenes) {
+  for (int world = 1; world <= MOST_WORLDS; world++) {
+    std::string name = WorldSceneSelector::SceneName(world);
+    if (!std::filesystem::exists(fmt::format("{}/Scenes/{}.json", TOLLMERE_ASSETS, name))) continue;
+    scenes.Register(name, [world](engine::Scene& scene) { BuildWorld(scene, world); });
+  }
+}
+
+}  // namespace
 
 bool StartGame(engine::Engine& engine, std::string& error) {
   auto font = engine::Font::Load(FONT);
@@ -17,8 +66,14 @@ bool StartGame(engine::Engine& engine, std::string& error) {
     return false;
   }
   engine::UiSystem::Get().SetFont(std::move(font));
-  engine::Scene& scene = engine.scenes.CreateEmpty(content::SHOWCASE_SCENE);
-  return content::BuildShowcase(scene, error);
+  RegisterWorlds(engine.scenes);
+  engine.scenes.Register(content::SHOWCASE_SCENE, [](engine::Scene& scene) {
+    std::string why;
+    if (!content::BuildShowcase(scene, why)) engine::Log::Error("{}", why);
+  });
+  // The loading scene is there from the first frame and stays for the whole run.
+  BuildLoadingScene(engine.scenes.CreateEmpty("Loading"));
+  return true;
 }
 
 }  // namespace app

@@ -5,15 +5,12 @@
 #include "content/models/model_library.h"
 #include "content/scenes/cast_animation.h"
 #include "content/scenes/showcase_hud.h"
+#include "content/scenes/world_scene.h"
 #include "engine/core/engine.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace content {
 namespace {
-
-// The camera of the look: 30 degrees of view, looking down at 50 degrees from 62 units away.
-constexpr float CAMERA_PITCH = 50, CAMERA_DISTANCE = 62, CAMERA_FOV = 30;
 
 struct Figure {
   const char* name;
@@ -31,14 +28,6 @@ engine::Object& Stand(engine::Scene& scene, engine::Object& parent, const Figure
   look.outlined = true;
   Animate(o, look, std::move(moves));
   return o;
-}
-
-void AddCamera(engine::Scene& scene) {
-  engine::Object& o = scene.Create("Main Camera");
-  glm::quat turn = engine::FromEuler({CAMERA_PITCH, 0, 0});
-  o.SetLocalRotation(turn);
-  o.SetLocalPosition(-(turn * glm::vec3(0, 0, 1)) * CAMERA_DISTANCE);
-  o.Add<engine::Camera>().fieldOfView = CAMERA_FOV;
 }
 
 }  // namespace
@@ -65,7 +54,7 @@ bool BuildShowcase(engine::Scene& scene, std::string& error) {
     Stand(scene, cast, pig, models.Pig(), PigMoves());
   Stand(scene, cast, {"Merchant", {1, .15f, -14.6f}, 186, .95f}, models.Merchant(), PersonMoves());
 
-  AddCamera(scene);
+  AddPlayCamera(scene);
   AddShowcaseHud(scene, alpha);
   return true;
 }

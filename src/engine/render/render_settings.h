@@ -13,6 +13,7 @@ struct RenderSettings {
   // Towards the sun: from the upper left, a little behind the camera, so the faces we see are lit.
   glm::vec3 sun = glm::normalize(glm::vec3(-.46f, .95f, -.55f));
   int quality = BEST_QUALITY;
+  int targetFrameRate = 60;  // frames a second the app aims for; it waits out what is left of a frame
   float renderScale = 1;  // the 3D world draws at this fraction of the screen's pixels, then is stretched
   bool shadows = true;
   int msaa = MSAA_SAMPLES;

@@ -175,8 +175,19 @@ void Storage::SetString(std::string_view key, std::string value) {
   preferencesChanged_ = true;
 }
 
+void Storage::Abandon() {
+  abandoned_ = true;
+  staged_.clear();
+  preferencesChanged_ = false;
+}
+
 void Storage::Commit() {
   Report();
+  if (abandoned_) {
+    staged_.clear();
+    preferencesChanged_ = false;
+    return;
+  }
   if (staged_.empty() && !preferencesChanged_) return;
   if (!writer_) {
     Log::Error("Nothing can be saved before the storage is open");

@@ -61,6 +61,9 @@ class Storage : public Lifetime {
   void CommitEachFrame(Engine& engine);
   // Waits until every commit is on the disk; false when the disk kept failing.
   bool Flush();
+  // Writes nothing more, and forgets what is staged: for a game that found its own data broken and must leave
+  // the saves as they were.
+  void Abandon();
 
  private:
   struct Writer;
@@ -74,6 +77,7 @@ class Storage : public Lifetime {
   std::map<std::string, Json, std::less<>> staged_;
   Json preferences_ = Json::MakeObject();
   bool preferencesChanged_ = false;
+  bool abandoned_ = false;
 };
 
 }  // namespace engine

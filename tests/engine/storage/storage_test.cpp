@@ -165,6 +165,20 @@ TEST_F(StorageTest, WhatAFrameWritesIsReadBackAfterARestart) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(StorageTest, AnAbandonedStorageLeavesTheSavesAsTheyWere) {
+  { Save(*OpenStorage(), OLD); }
+  {
+    auto s = OpenStorage();
+    s->SetString("last_date", NEW.lastDate);  // staged before the game found its data broken
+    s->Abandon();
+    Save(*s, NEW);
+  }
+  auto s = OpenStorage();
+  auto held = Held(*s);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->progress, OLD.progress);
+}
+
 TEST_F(StorageTest, ACrashAtAnyOperationLeavesTheOldOrTheNewCommitWhole) {
   const int operations = OperationsOfACommit();
   ASSERT_GT(operations, 10);

@@ -21,6 +21,9 @@ std::optional<engine::Json> Load(std::string_view saveId) {
   if (auto* s = S()) return s->Read(saveId);
   return std::nullopt;
 }
+void Abandon() {
+  if (auto* s = S()) s->Abandon();
+}
 }  // namespace SaveStore
 
 namespace Prefs {

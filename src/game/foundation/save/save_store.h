@@ -19,6 +19,8 @@ void Use(engine::Storage* storage);  // for the running engine
 engine::Storage* Current();
 void Save(std::string_view saveId, engine::Json document);
 std::optional<engine::Json> Load(std::string_view saveId);
+// The game found its data broken: nothing of this run may reach the saves.
+void Abandon();
 }  // namespace SaveStore
 
 // Stored preferences. Persistent flags are integers set to 1.

@@ -1,0 +1,29 @@
+#include "app/installers/world_installer.h"
+
+#include "engine/di/container.h"
+#include "game/foundation/audio_fx/sound_managers.h"
+#include "game/foundation/cameras/camera_manager.h"
+#include "game/foundation/data/game_context.h"
+#include "game/foundation/data/world.h"
+#include "game/foundation/data/world_data_corrector.h"
+#include "game/foundation/sequences/guide_camera_controller.h"
+
+namespace app {
+using namespace tollmere;
+
+namespace {
+constexpr int CORRECTION_FIRST = -999;
+}
+
+void WorldInstaller::Install(engine::Container& c) {
+  c.Bind<World>().WithArguments(worldId, GameContext::Current().CurrentSceneId);
+  c.Bind<WorldDataCorrector>().NonLazy();
+  c.Bind<CameraManager>().As<CameraManager, IAlphaDragonCameraProvider>().FromScene();
+  c.Bind<WorldBaseRequirementsIdConverter>().NonLazy();
+  c.Bind<WorldBGMController>().NonLazy();
+  c.ExecutionOrder<WorldDataCorrector>(CORRECTION_FIRST);
+}
+
+void UIInstaller::Install(engine::Container& c) { c.Bind<GuideCameraController>(); }
+
+}  // namespace app
