@@ -173,6 +173,8 @@ void BM_IslandFrame(benchmark::State& state) {
   stage.Put(keep(std::move(land.sides)), {});
   auto& alpha = stage.Put(stage.models.Alpha(content::DragonKind::Ember, 3), {-1.4f, 0, 8.6f}, 160, 1.2f);
   alpha.outlined = true;
+  alpha.pose[engine::Head].rotation = engine::FromEuler({-8, 25, 0});  // a pose, as the animator would write
+  alpha.pose[engine::WingL].rotation = engine::FromEuler({0, 0, 20});
   auto& player = stage.Put(stage.models.Player(), {-1, 0, -1}, 200, 1.25f);
   player.outlined = true;
   for (int i = 0; i < 4; i++) {

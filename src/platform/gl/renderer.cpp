@@ -41,9 +41,9 @@ struct Item {
 };
 
 struct Uniforms {
-  GLint view, sunView, joint, ink, eye, sun, blur, shadows, screen, shadow, map, mapPlace, time;
+  GLint view, sunView, joint, posed, ink, eye, sun, blur, shadows, screen, shadow, map, mapPlace, time;
   void Find(const Program& p) {
-    view = p["uView"], sunView = p["uSunView"], joint = p["uJoint"], ink = p["uInk"], eye = p["uEye"];
+    view = p["uView"], sunView = p["uSunView"], joint = p["uJoint"], posed = p["uPosed"], ink = p["uInk"], eye = p["uEye"];
     sun = p["uSun"], blur = p["uBlur"], shadows = p["uShadows"], screen = p["uScreen"], shadow = p["uShadow"];
     map = p["uMap"], mapPlace = p["uMapPlace"], time = p["uTime"];
   }
@@ -80,9 +80,8 @@ struct GlRenderer::Impl {
   std::unordered_map<const engine::RenderTexture*, Kept> textures;
   FrameStats stats;
   uint64_t frames = 0;
-  std::array<glm::mat4, engine::JOINT_COUNT> rest;
 
-  Impl(engine::RenderWorld& w, engine::Icons& i) : world(w), icons(i) { rest.fill(glm::mat4(1)); }
+  Impl(engine::RenderWorld& w, engine::Icons& i) : world(w), icons(i) {}
 
   bool Build(std::string& error) {
     depth = Program::Build("shadow", shaders::DEPTH_VERTEX, shaders::DEPTH_FRAGMENT, error);
@@ -159,8 +158,11 @@ struct GlRenderer::Impl {
         u = &surfaceU[s];
         SetUniforms(*u, pass, s == int(Surface::Toy) ? TOY_BLUR : GROUND_BLUR, 0);
       }
-      auto joints = item.posed ? item.posed->JointMatrices() : rest;
-      glUniformMatrix4fv(u->joint, engine::JOINT_COUNT, GL_FALSE, &joints[0][0][0]);
+      glUniform1i(u->posed, item.posed != nullptr);
+      if (item.posed) {
+        auto joints = item.posed->JointMatrices();
+        glUniformMatrix4fv(u->joint, engine::JOINT_COUNT, GL_FALSE, &joints[0][0][0]);
+      }
       GpuMesh& mesh = meshes.Get(*item.model, instances.Id());
       glBindVertexArray(mesh.vao.Id());
       MeshCache::PointInstances(instances.Id(), first + i);

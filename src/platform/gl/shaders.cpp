@@ -10,22 +10,25 @@ uniform mat4 uView, uSunView, uJoint[9];
 uniform float uInk;
 uniform vec3 uEye;
 out vec3 vPos, vNormal, vSun; out vec4 vColour, vStain, vTint, vGlow; out vec2 vOpenRib;
+uniform bool uPosed;  // copies at rest skip the joints
 void main() {
-  mat4 m = aWorld * uJoint[int(aMore.x)];
+  mat4 m = uPosed ? aWorld * uJoint[int(aMore.x)] : aWorld;
   vPos = (m * vec4(aPos, 1)).xyz;
   vNormal = normalize(mat3(m) * aNormal);
   vSun = (uSunView * vec4(vPos + vNormal * .09, 1)).xyz * .5 + .5;  // offset along the normal: no acne
   vColour = aColour; vStain = aStain; vOpenRib = aMore.yz; vTint = aTint; vGlow = aGlow;
+  vec3 p = vPos;
   // The outline is pushed back from the eye, so small parts get no line and faces are not scribbled over.
-  vec3 swell = vNormal * step(0., aColour.a) + normalize(vPos - uEye) * 2.5;
-  gl_Position = uView * vec4(vPos + swell * uInk, 1);
+  if (uInk > 0.) p += (vNormal * step(0., aColour.a) + normalize(vPos - uEye) * 2.5) * uInk;
+  gl_Position = uView * vec4(p, 1);
 })";
 
 // The shadow pass needs only where each vertex lands.
 const char* const DEPTH_VERTEX = R"(
 layout(location=0) in vec3 aPos; layout(location=4) in vec3 aMore; layout(location=5) in mat4 aWorld;
 uniform mat4 uView, uJoint[9];
-void main() { gl_Position = uView * (aWorld * (uJoint[int(aMore.x)] * vec4(aPos, 1))); }
+uniform bool uPosed;
+void main() { gl_Position = uView * (aWorld * (uPosed ? uJoint[int(aMore.x)] * vec4(aPos, 1) : vec4(aPos, 1))); }
 )";
 
 const char* const DEPTH_FRAGMENT = "void main() {}";
