@@ -38,6 +38,13 @@ TEST_F(AlphaDragonTest, EggsComeFromExactlyTheWorldAndLevelAndNeverAtTheLast) {
   EXPECT_EQ(alpha.GetEggCount(3, 1), 0) << "no walk down for eggs";
 }
 
+TEST_F(AlphaDragonTest, AMissingColumnIsReportedWithTheTableAndLine) {
+  AlphaDragonDatabase alpha(Rows("world,alpha_level\n2,1\n"), Rows("world,type,level_max\n1,1,3\n"));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(Has(errors, "Tables/egg_data: line 2: no column 'egg'"));
+  EXPECT_EQ(alpha.GetEggCount(2, 1), 0);
+}
+
 TEST_F(AlphaDragonTest, TheLevelIsSavedAndASavedLevelOutOfRangeStartsAtZero) {
   auto alpha = Alpha();
   alpha.LevelUp();
