@@ -34,12 +34,13 @@ class CreatureFSM : public FSM<Creature> {};
 
 class FsmTest : public ::testing::Test {
  protected:
+  // The states outlive the machine, which stops (and exits its state) when its world closes.
+  Creature creature;
+  Logged s1{creature, "S1"}, s2{creature, "S2"}, s3{creature, "S3"}, quick{creature, "Q", 1};
   engine::Engine engine;
   engine::Scene& scene = engine.scenes.CreateEmpty("World001");
   engine::Object& body = scene.Create("Creature");
   CreatureFSM& fsm = body.Add<CreatureFSM>();
-  Creature creature;
-  Logged s1{creature, "S1"}, s2{creature, "S2"}, s3{creature, "S3"};
   void Frame() { engine.Frame(1 / 30.f); }
   std::vector<std::string> Take() { return std::exchange(creature.log, {}); }
 };
@@ -86,7 +87,6 @@ TEST_F(FsmTest, AnEventBackToTheCurrentStateCancelsThePendingSwitch) {
 }
 
 TEST_F(FsmTest, FinishingInsideEnterLeavesAtTheNextFrame) {
-  Logged quick{creature, "Q", 1};
   fsm.AddTransition(s1, quick, 1);
   fsm.AddTransition(quick, s2, FSM<Creature>::FINISHED);
   fsm.StartRunning(s1);
