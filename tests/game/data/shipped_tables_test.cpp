@@ -140,6 +140,18 @@ TEST_F(ShippedTablesTest, EggsAreBoughtWithFruitPigsOrFish) {
   }
 }
 
+TEST_F(ShippedTablesTest, EveryUpgradeHasAPriceItsIslandCanPay) {
+  auto upgrades = Database::ReadResource("Tables/upgrade_merchant_data");
+  ASSERT_FALSE(upgrades.empty());
+  for (const Row& row : upgrades) {
+    int id = std::get<int32_t>(row.Find("id")->value);
+    int world = std::get<int32_t>(row.Find("world")->value);
+    ASSERT_TRUE(HasRows(id)) << "upgrade " << id;
+    std::set<int> can = Available(world, world == 1 ? 1 : 0);  // the first merchant comes at level 1
+    for (auto& item : Asks(id)) EXPECT_TRUE(can.contains(item.itemId)) << "upgrade " << id << " good " << item.itemId;
+  }
+}
+
 TEST_F(ShippedTablesTest, TheSecondAndThirdIslandsOpenAsTheirStoryGoes) {
   auto* starts = DatabaseCenter::Get<HeadStartDatabase>();
   EXPECT_GE(starts->GetHeadStartData(2).at(FRUIT), 10) << "fruit on the ship of island 2";

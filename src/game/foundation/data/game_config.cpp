@@ -13,14 +13,18 @@ struct Held {
   GameConfig config;
 };
 
-std::optional<engine::Json> ReadAsset(std::string_view resource, bool overridable) {
+// The asset's text, the override folder's first when it may be overridden.
+std::optional<std::string> ReadAssetText(std::string_view resource, bool overridable) {
   std::optional<std::string> text;
   if (overridable) text = ResourceFolder::ReadText(GameContext::GetResourcePath(resource), ".json");
   if (!text) text = ResourceFolder::ReadText(resource, ".json");
-  if (!text) {
-    engine::Log::Error("{}: the asset is missing", resource);
-    return std::nullopt;
-  }
+  if (!text) engine::Log::Error("{}: the asset is missing", resource);
+  return text;
+}
+
+std::optional<engine::Json> ReadAsset(std::string_view resource) {
+  auto text = ReadAssetText(resource, false);
+  if (!text) return std::nullopt;
   auto json = engine::Json::Parse(*text);
   if (!json || json->GetType() != engine::Json::Type::Object) {
     engine::Log::Error("{}: the asset is not a JSON object", resource);
@@ -91,14 +95,8 @@ GameConfig GameConfig::Parse(std::string_view text, std::string_view file) {
 }
 
 void GameConfig::LoadInstance() {
-  std::optional<std::string> text = ResourceFolder::ReadText(GameContext::GetResourcePath(RESOURCE), ".json");
-  if (!text) text = ResourceFolder::ReadText(RESOURCE, ".json");
-  if (!text) {
-    engine::Log::Error("{}: the asset is missing", RESOURCE);
-    SetInstance({});
-    return;
-  }
-  SetInstance(Parse(*text, RESOURCE));
+  auto text = ReadAssetText(RESOURCE, true);
+  SetInstance(text ? Parse(*text, RESOURCE) : GameConfig{});
 }
 
 const GameConfig& GameConfig::Instance() { return engine::Engine::Current().Service<Held>().config; }
@@ -106,7 +104,7 @@ void GameConfig::SetInstance(GameConfig config) { engine::Engine::Current().Serv
 
 PathOverrideSetting PathOverrideSetting::Load() {
   PathOverrideSetting setting;
-  if (auto json = ReadAsset(RESOURCE, false)) {
+  if (auto json = ReadAsset(RESOURCE)) {
     Field(*json, "resourceOverridePath", RESOURCE, setting.resourceOverridePath);
     Field(*json, "sceneOverridePath", RESOURCE, setting.sceneOverridePath);
   }
@@ -117,7 +115,7 @@ TollmereExperiment& TollmereExperiment::Current() { return engine::Engine::Curre
 
 void TollmereExperiment::Initialize() {
   ExperimentData data;
-  if (auto json = ReadAsset(ExperimentData::RESOURCE, false)) {
+  if (auto json = ReadAsset(ExperimentData::RESOURCE)) {
     Field(*json, "workerEnergyInfinite", ExperimentData::RESOURCE, data.workerEnergyInfinite);
     Field(*json, "eggNotRequireResources", ExperimentData::RESOURCE, data.eggNotRequireResources);
   }
