@@ -1,5 +1,5 @@
 #pragma once
-// Small OpenGL ES 3.0 helpers shared by the renderers: programs that say clearly why they failed, and
+// Small OpenGL ES 3.0 utilities shared by the renderers: programs that say clearly why they failed, and
 // textures, buffers and framebuffers that free themselves. Only platform code includes this header.
 #include <GLES3/gl3.h>
 
