@@ -52,13 +52,13 @@ void RVButtonHandler::OnRV() {
     rvTicketDatabase_->SetRVTicketCount(tickets - 1);
     return;
   }
-  if (!adapter_.IsReady(placementName_)) {
-    onNotReadyEventSubject_.OnNext();
-    return;
-  }
   if (waiting_) {
     // Its own video is still playing: this press must not take over that answer.
     onFailEventSubject_.OnNext();
+    return;
+  }
+  if (!adapter_.IsReady(placementName_)) {
+    onNotReadyEventSubject_.OnNext();
     return;
   }
   waiting_ = std::make_unique<engine::Lifetime>();

@@ -57,9 +57,10 @@ void RVPopUpManager::SetPlacement(int id, std::string name, ZQXRVPositionName po
   zqxRVPositionName_ = position;
 }
 
-void RVPopUpManager::SetDescription(std::string description) { popUpContext_.Description = std::move(description); }
+// Kept for the next request: an open window keeps showing its own.
+void RVPopUpManager::SetDescription(std::string description) { description_ = std::move(description); }
 
-void RVPopUpManager::SetImage(std::string spriteName) { popUpContext_.PopupImage = std::move(spriteName); }
+void RVPopUpManager::SetImage(std::string spriteName) { image_ = std::move(spriteName); }
 
 engine::Observable<bool> RVPopUpManager::OpenRVPopUp(std::string windowName, bool isTrial, bool isAuto,
                                                      engine::Lifetime& owner) {
@@ -71,8 +72,8 @@ engine::Observable<bool> RVPopUpManager::OpenRVPopUp(std::string windowName, boo
   request->placementId = placementId_;
   request->placementName = placementName_;
   request->position = zqxRVPositionName_;
-  request->description = popUpContext_.Description.Value();
-  request->image = popUpContext_.PopupImage.Value();
+  request->description = description_;
+  request->image = image_;
   request->ownerEnds = owner.OnEnd([this, id = request->id] { Dropped(id); });
   last_ = request;
   queue_.push_back(request);

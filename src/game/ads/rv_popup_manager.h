@@ -67,6 +67,7 @@ class RVPopUpManager : public engine::Component {
   IRVPopUpWindows* windows_ = nullptr;
   int placementId_ = 0;
   std::string placementName_;
+  std::string description_, image_;  // for the next request
   ZQXRVPositionName zqxRVPositionName_ = ZQXRVPositionName::RV_GetPetDragon;
   engine::Ref<engine::Object> selectedPopUp_;
   std::map<std::string, engine::Ref<engine::Object>, std::less<>> popUpsCached_;
