@@ -103,6 +103,7 @@ int DragonWorkPlaceDatabase::IncreaseWorkPlaceSlotCount(DragonWorkPlaceType type
 }
 
 engine::Observable<WorkPlaceStockLevel> DragonWorkPlaceDatabase::OnStockLevelUp() const {
+  if (!workers_) return {};
   return workers_->OnLevelUp()
       .Where([](const WorkerDragonLevelUpPayload& p) { return p.powerType == WorkerPowerType::AttackSpeed; })
       .Select([](const WorkerDragonLevelUpPayload& p) { return WorkPlaceStockLevel{p.workPlaceType, p.level}; });

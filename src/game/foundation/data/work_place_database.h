@@ -58,7 +58,7 @@ class DragonWorkPlaceDatabase : public WritableDatabase {
   int IncreaseWorkPlaceSlotCount(DragonWorkPlaceType type);
   void SetLevelMax(DragonWorkPlaceType type, int max) { openSlotCounts_[type] = max; }
   int GetStockBonus(DragonWorkPlaceType type) const {
-    return workers_->GetIntPowerValue(WorkerPowerType::StockBonus, type);
+    return workers_ ? workers_->GetIntPowerValue(WorkerPowerType::StockBonus, type) : 0;
   }
   // A worker upgrade raises the stock bonus too (it follows the AttackSpeed level), so the stock grows at once.
   engine::Observable<WorkPlaceStockLevel> OnStockLevelUp() const;
