@@ -29,16 +29,22 @@ class StartWorldTest : public DataFixture {
     DatabaseCenter::Register(std::make_unique<InventoryDatabase>());
     DatabaseCenter::Register(std::make_unique<PlayerPaymentDatabase>());
     DatabaseCenter::Register(std::make_unique<EggMerchantDatabase>());
+    DatabaseCenter::Register(std::make_unique<FreeSupplyDatabase>("", ""));
+    DatabaseCenter::Register(std::make_unique<InvasionDatabase>(""));
     DatabaseCenter::Register(std::make_unique<PlayerStatusDatabase>());
     DatabaseCenter::Get<InventoryDatabase>()->UpdateInventory(0, {1, 1, 0});
     DatabaseCenter::Get<PlayerPaymentDatabase>()->Pay(201, 0, 5);
     DatabaseCenter::Get<EggMerchantDatabase>()->SetEggPurchaseCount(2);
+    DatabaseCenter::Get<FreeSupplyDatabase>()->IncreaseFreeSupplyCount();
+    DatabaseCenter::Get<InvasionDatabase>()->OnInvasionFired();
   }
   PlayerStatusDatabase& Status() { return *DatabaseCenter::Get<PlayerStatusDatabase>(); }
   bool PerWorldRecordsCleared() {
     return DatabaseCenter::Get<InventoryDatabase>()->GetInventory(0).empty() &&
            DatabaseCenter::Get<PlayerPaymentDatabase>()->GetPaidAmount(uint64_t{201}, 0) == 0 &&
            DatabaseCenter::Get<EggMerchantDatabase>()->EggPurchaseCount() == 0 &&
+           DatabaseCenter::Get<FreeSupplyDatabase>()->FreeSupplyCount() == 0 &&
+           DatabaseCenter::Get<InvasionDatabase>()->InvasionCountInCurrentWorld() == 0 &&
            DatabaseCenter::Get<AlphaDragonDatabase>()->CurrentLevel() == 0;
   }
 };

@@ -7,6 +7,8 @@
 #include "game/foundation/data/alpha_dragon_database.h"
 #include "game/foundation/data/collectable_database.h"
 #include "game/foundation/data/database_loader.h"
+#include "game/foundation/data/dragon_slot_database.h"
+#include "game/foundation/data/level_up_reward_database.h"
 #include "game/foundation/data/game_config.h"
 #include "game/foundation/data/head_start_database.h"
 #include "game/foundation/data/id_generator.h"
@@ -77,6 +79,19 @@ class ShippedTablesTest : public DataFixture {
 TEST_F(ShippedTablesTest, EveryTableLoadsWithoutAProblemAndEveryDatabaseIsRegistered) {
   for (auto& p : problems) ADD_FAILURE() << p;
   EXPECT_EQ(DatabaseCenter::GetAll().size(), 27u);
+}
+
+// The order the saver saves them in: those that wait for others come last.
+TEST_F(ShippedTablesTest, TheDatabasesRegisterInTheirDeclaredOrderWithTheWaitingOnesLast) {
+  std::vector<std::string> order;
+  for (Database* database : DatabaseCenter::GetAll()) order.push_back(engine::ReadableName(typeid(*database)));
+  ASSERT_EQ(order.size(), 27u);
+  EXPECT_EQ(order.front(), engine::TypeName<AlphaDragonDatabase>());
+  EXPECT_EQ(order[4], engine::TypeName<DragonWorkPlaceRevealDatabase>());
+  EXPECT_EQ(order[23], engine::TypeName<WorkerDragonDatabase>());
+  EXPECT_EQ(order[24], engine::TypeName<DragonWorkPlaceDatabase>());
+  EXPECT_EQ(order[25], engine::TypeName<AlphaDragonLevelUpRewardDatabase>());
+  EXPECT_EQ(order[26], engine::TypeName<DragonSlotDatabase>());
 }
 
 TEST_F(ShippedTablesTest, EveryNestOfAnIslandGetsAnEggAndNoEggWaitsWithoutANest) {
