@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "game/foundation/data/game_context.h"
+#include "game/foundation/data/nested_dictionary_helper.h"
 #include "game/foundation/data/resource_folder.h"
 
 namespace tollmere {
@@ -113,6 +114,14 @@ TEST(GameContextTest, ResourcePathGoesUnderTheOverrideFolder) {
   EXPECT_EQ(GameContext::GetResourcePath("Tables/egg_data"), "Tables/egg_data");
   GameContext::Current().ResourceOverridePath = "Over";
   EXPECT_EQ(GameContext::GetResourcePath("Tables/egg_data"), "Over/Tables/egg_data");
+}
+
+TEST(NestedDictionaryHelperTest, MakesTheInnerMapOnceAndOverwritesItsValue) {
+  std::map<int, std::map<int, int>> supplies;
+  NestedDictionaryHelper::NestedAdd(supplies, 2, 0, 5);
+  NestedDictionaryHelper::NestedAdd(supplies, 2, 1, 3);
+  NestedDictionaryHelper::NestedAdd(supplies, 2, 0, 7);
+  EXPECT_EQ(supplies, (std::map<int, std::map<int, int>>{{2, {{0, 7}, {1, 3}}}}));
 }
 
 }  // namespace

@@ -184,6 +184,14 @@ TEST_F(ShippedTablesTest, TheSecondAndThirdIslandsOpenAsTheirStoryGoes) {
   for (auto& item : Asks(301)) roast = roast || item.itemId == ROAST;
   EXPECT_TRUE(roast) << "island 3's level 1 asks for roast";
   EXPECT_EQ(DatabaseCenter::Get<AlphaDragonDatabase>()->GetEggCount(3, 1), 0) << "so the first egg is bought";
+  int birdWants = 0;
+  for (const Row& row : Database::ReadResource("Tables/BlockBird/block_bird_data"))
+    if (std::get<int32_t>(row.Find("id")->value) / 100 == 3)
+      birdWants += static_cast<int>(std::get<int32_t>(row.Find("requirement")->value));
+  ASSERT_EQ(Asks(IdGenerator::Req::EggPurchase(1)).size(), 1u);
+  EXPECT_EQ(Asks(IdGenerator::Req::EggPurchase(1))[0].itemId, FRUIT);
+  EXPECT_GE(starts->GetHeadStartData(3).at(FRUIT), birdWants + Asks(IdGenerator::Req::EggPurchase(1))[0].amount)
+      << "island 3's ship feeds the bird and pays the first egg";
   EXPECT_TRUE(GameConfig::Instance().workPlacesStartWithDragon.empty());
   EXPECT_TRUE(GameConfig::Instance().dragonSlotHaveOrder);
   EXPECT_EQ(GameConfig::Instance().repeatLastStage, 3);
