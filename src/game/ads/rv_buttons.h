@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/di/container.h"
 #include "engine/ui/sprite.h"
 #include "game/ads/rv_button_handler.h"
 
@@ -54,8 +55,9 @@ namespace RVTicketLogger {
 inline void LogUseRVTicket(int placementId, std::string_view placementName, int before, int after, int used) {}
 }  // namespace RVTicketLogger
 
-// A button that shows a video itself. It is handed the system's adapter; until then it offers nothing.
-class RewardedAdButton : public engine::Component {
+// A button that shows a video itself. The world's container hands it the system's adapter; until then it offers
+// nothing.
+class RewardedAdButton : public engine::Component, public engine::Injectable<RewardedAdButton> {
  public:
   explicit RewardedAdButton(IRewardedAdAdapter* adapter = nullptr) : adAdapter_(adapter) {}
   ZQXRVPositionName zqxRVPositionName = ZQXRVPositionName::RV_GetPetDragon;

@@ -166,5 +166,22 @@ TEST_F(RewardedPathTest, RewardedAdButtonIsHookedOnceAndStaysArmedAfterAFailedVi
   EXPECT_EQ(noAd, 1);
 }
 
+TEST_F(RewardedPathTest, TheWorldsContainerHandsTheButtonTheSystemsAdapter) {
+  engine::Container system;
+  system.Bind<BriselRewardedAdAdapter>().As<IRewardedAdAdapter>();
+  auto& world = engine.scenes.CreateEmpty("World001");
+  auto& object = world.Create("More pigs");
+  auto& button = object.Add<engine::Button>();
+  auto& ad = object.Add<RewardedAdButton>();
+  engine::Container& container = engine::Container::ForScene(world, &system);
+  system.Start();
+  container.Start();
+  int success = 0;
+  ad.Activate("rv_pig", [&] { success++; }, nullptr, nullptr);
+  button.Click();
+  WatchToTheEnd();
+  EXPECT_EQ(success, 1);
+}
+
 }  // namespace
 }  // namespace tollmere
