@@ -59,7 +59,7 @@ int RunGame(const Options& options) {
   engine::SetCurrentDevice(&device);
 
   engine::Storage storage({.dataFolder = options.dataDir});
-  if (!storage.Open()) return Fail("another copy of Tollmere is already running with this data folder");
+  if (!storage.Open()) return 1;  // the storage has said why: another copy holds the folder
   {
     engine::Engine engine;
     storage.CommitEachFrame(engine);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/island/island_builder.h"
+#include "content/scenes/camera_rig.h"
 #include "content/models/model_library.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -26,7 +27,7 @@ bool BuildWorldScene(engine::Scene& scene, int world, std::string& error) {
     return false;
   }
   BuildIsland(scene, *read.layout, engine::Engine::Current().Service<ModelLibrary>());
-  AddPlayCamera(scene);
+  AddCameraRig(scene);
   return true;
 }
 
