@@ -53,15 +53,20 @@ void StageTracker::SetStage(int world, int alphaLevel) {
   OnStageStart.OnNext(stage);
 }
 
-StageEventTracker::StageEventTracker(StageTracker& stageTracker) : stageTracker_(stageTracker) {
+StageEventTracker::StageEventTracker() {
   lastStartTime_ = Prefs::GetFloat(KEY);
   worldStartTime_ = Prefs::GetFloat(KEY_WORLD);
-  stageTracker_.OnStageStart.Subscribe(*this, [this] { SetStartTime(); });
-  stageTracker_.OnWorldStart.Subscribe(*this, [this](int world) {
+}
+
+void StageEventTracker::Inject(StageTracker& stageTracker) {
+  if (stageTracker_) return;
+  stageTracker_ = &stageTracker;
+  stageTracker_->OnStageStart.Subscribe(*this, [this] { SetStartTime(); });
+  stageTracker_->OnWorldStart.Subscribe(*this, [this](int world) {
     BriselEvent::PlayStart(world);
     SetWorldStartTime();
   });
-  stageTracker_.OnWorldEnd.Subscribe(*this, [](int world) { BriselEvent::PlayEnd(world, "clear", 0, 0, 0); });
+  stageTracker_->OnWorldEnd.Subscribe(*this, [](int world) { BriselEvent::PlayEnd(world, "clear", 0, 0, 0); });
   EventBroadcaster::GetSubject<Events::UpgradePurchased>().Subscribe(*this, [this] { LogPurchaseEvent("upgrade", 0); });
   EventBroadcaster::GetSubject<Events::DragonWorkPlaceUnlocked>().Subscribe(
       *this, [this](const Events::DragonWorkPlaceUnlocked& e) { LogPurchaseEvent("work_place", static_cast<int>(e.type)); });

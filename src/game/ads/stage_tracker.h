@@ -34,7 +34,9 @@ class StageEventTracker : public engine::Lifetime, public IDaemon {
   static constexpr std::string_view KEY = "start_tracker_time";
   static constexpr std::string_view KEY_WORLD = "world_start_tracker_time";
 
-  explicit StageEventTracker(StageTracker& stageTracker);
+  StageEventTracker();  // a container hands it the stage tracker through Inject
+  explicit StageEventTracker(StageTracker& stageTracker) : StageEventTracker() { Inject(stageTracker); }
+  void Inject(StageTracker& stageTracker);
   ~StageEventTracker() override { EndWork(); }
 
   static bool ShouldNotLog();  // the device speaks another language than English
@@ -46,7 +48,7 @@ class StageEventTracker : public engine::Lifetime, public IDaemon {
 
  private:
   float lastStartTime_ = 0, worldStartTime_ = 0;
-  StageTracker& stageTracker_;
+  StageTracker* stageTracker_ = nullptr;
 };
 
 // The total play time, in scaled seconds, kept in the game context and saved under "play_time".
