@@ -17,6 +17,7 @@
 #include "game/foundation/loading/world_loader.h"
 #include "game/foundation/loading/world_scene_manager.h"
 #include "game/foundation/loading/world_scene_selector.h"
+#include "game/foundation/data/resource_folder.h"
 
 namespace app {
 using namespace tollmere;
@@ -52,7 +53,7 @@ void BuildWorld(engine::Scene& scene, int world) {
 void RegisterWorlds(engine::Scenes& scenes) {
   for (int world = 1; world <= MOST_WORLDS; world++) {
     std::string name = WorldSceneSelector::SceneName(world);
-    if (!std::filesystem::exists(fmt::format("{}/Scenes/{}.json", TOLLMERE_ASSETS, name))) continue;
+    if (!std::filesystem::exists(fmt::format("{}/Scenes/{}.json", ResourceFolder::Current(), name))) continue;
     scenes.Register(name, [world](engine::Scene& scene) { BuildWorld(scene, world); });
   }
 }

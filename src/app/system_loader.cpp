@@ -44,7 +44,7 @@ class DatabaseTask : public ILoadingTask {
  public:
   float Progress() const override { return 0; }
   void StartTask() override {
-    auto problems = DatabaseLoader::Game().Load();
+    auto problems = SystemLoader::LoadDatabases();
     if (!problems.empty()) {
       // Nothing more may run: the game stops, and leaves the saves as they were.
       SaveStore::Abandon();
@@ -52,8 +52,6 @@ class DatabaseTask : public ILoadingTask {
       engine::Engine::Current().RequestQuit();
       return;
     }
-    for (Database* db : DatabaseCenter::GetAll())
-      if (auto* saveable = dynamic_cast<WritableDatabase*>(db)) AutoSaver::Get().Register(*saveable);
     LoadPlayerWorldInfoThenNewDay();
     Done();
   }
@@ -66,6 +64,14 @@ class DatabaseTask : public ILoadingTask {
 };
 
 }  // namespace
+
+std::vector<std::string> SystemLoader::LoadDatabases() {
+  auto problems = DatabaseLoader::Game().Load();
+  if (problems.empty())
+    for (Database* db : DatabaseCenter::GetAll())
+      if (auto* saveable = dynamic_cast<WritableDatabase*>(db)) AutoSaver::Get().Register(*saveable);
+  return problems;
+}
 
 void SystemLoader::SetGraphicSetting(int64_t memoryMegabytes) {
   auto& settings = engine::RenderWorld::Of().settings;

@@ -27,6 +27,8 @@ class SystemLoader : public engine::Component {
 
   // The pieces of start-up, in the order they run.
   static void SetGraphicSetting(int64_t memoryMegabytes);
+  // Every database, each writable one handed to the saver; the problems found in the data, if any.
+  static std::vector<std::string> LoadDatabases();
   static void SetUpGameContext();
   static void LoadPlayerWorldInfo(std::string_view applicationVersion);
   static void NewDayCheck();

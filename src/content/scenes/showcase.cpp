@@ -8,6 +8,7 @@
 #include "content/scenes/world_scene.h"
 #include "engine/core/engine.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/foundation/data/resource_folder.h"
 
 namespace content {
 namespace {
@@ -33,7 +34,7 @@ engine::Object& Stand(engine::Scene& scene, engine::Object& parent, const Figure
 }  // namespace
 
 bool BuildShowcase(engine::Scene& scene, std::string& error) {
-  auto read = ReadIslandLayout(std::string(TOLLMERE_ASSETS) + "/Scenes/Showcase.json");
+  auto read = ReadIslandLayout(tollmere::ResourceFolder::Current() + "/Scenes/Showcase.json");
   if (!read.layout) {
     error = read.error;
     return false;

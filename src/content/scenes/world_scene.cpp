@@ -7,6 +7,7 @@
 #include "content/models/model_library.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "game/foundation/data/resource_folder.h"
 
 namespace content {
 
@@ -21,7 +22,7 @@ void AddPlayCamera(engine::Scene& scene) {
 }
 
 bool BuildWorldScene(engine::Scene& scene, int world, std::string& error) {
-  auto read = ReadIslandLayout(fmt::format("{}/Scenes/World{:03}.json", TOLLMERE_ASSETS, world));
+  auto read = ReadIslandLayout(fmt::format("{}/Scenes/World{:03}.json", tollmere::ResourceFolder::Current(), world));
   if (!read.layout) {
     error = read.error;
     return false;

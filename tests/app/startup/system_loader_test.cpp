@@ -1,0 +1,147 @@
+#include "app/system_loader.h"
+
+#include <fstream>
+
+#include "app/scene_list.h"
+#include "game/foundation/data/resource_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/engine.h"
+#include "engine/render/render_world.h"
+#include "engine/storage/date.h"
+#include "engine/storage/storage.h"
+#include "game/foundation/data/alpha_dragon_database.h"
+#include "game/foundation/data/database_loader.h"
+#include "game/foundation/data/game_config.h"
+#include "game/foundation/data/game_context.h"
+#include "game/foundation/data/inventory_database.h"
+#include "game/foundation/data/player_status_database.h"
+#include "game/foundation/save/save_store.h"
+
+namespace app {
+namespace {
+using namespace tollmere;
+namespace fs = std::filesystem;
+
+constexpr int64_t DAY = 24 * 60 * 60;
+constexpr int64_t MONDAY_NOON = 1767182400 + 12 * 60 * 60;  // 2025-12-31T12:00:00Z
+
+// One run of the game's start-up against a data folder that survives between runs.
+class StartupTest : public ::testing::Test {
+ protected:
+  fs::path folder = fs::temp_directory_path() / "tollmere-startup-test";
+  void SetUp() override { fs::remove_all(folder); }
+  void TearDown() override { fs::remove_all(folder); }
+
+  struct Run {
+    std::unique_ptr<engine::Storage> storage;
+    std::unique_ptr<engine::Engine> engine;
+    Run(const fs::path& folder, int64_t now) {
+      storage = std::make_unique<engine::Storage>(engine::StorageSettings{.dataFolder = folder});
+      EXPECT_TRUE(storage->Open());
+      engine = std::make_unique<engine::Engine>(engine::EngineSettings{.calendarStart = now});
+      storage->CommitEachFrame(*engine);
+      SaveStore::Use(storage.get());
+    }
+    ~Run() {
+      engine->Frame(.02f);
+      storage->Flush();
+    }
+  };
+};
+
+TEST_F(StartupTest, GraphicsFollowTheDevicesMemory) {
+  engine::Engine engine;
+  struct Case {
+    int64_t megabytes;
+    int frameRate, quality;
+    float scale;
+  };
+  for (Case c : {Case{2048, 30, 1, .6f}, Case{2049, 60, 0, .8f}, Case{512, 30, 1, .6f}}) {
+    SystemLoader::SetGraphicSetting(c.megabytes);
+    auto& s = engine::RenderWorld::Of().settings;
+    EXPECT_EQ(s.targetFrameRate, c.frameRate) << c.megabytes;
+    EXPECT_EQ(s.quality, c.quality) << c.megabytes;
+    EXPECT_FLOAT_EQ(s.renderScale, c.scale) << c.megabytes;
+  }
+}
+
+TEST_F(StartupTest, SessionsAndDaysAreCounted) {
+  {
+    Run first(folder, MONDAY_NOON);
+    SystemLoader::SetUpGameContext();
+    auto& c = GameContext::Current();
+    EXPECT_TRUE(c.IsFirstSession);
+    EXPECT_EQ(c.SessionCount, 1);
+    EXPECT_EQ(c.DayCount, 0);
+    EXPECT_EQ(engine::ParseDate(Prefs::GetString(SystemLoader::KEY_FIRST_DATE)), MONDAY_NOON / DAY * DAY);
+  }
+  {
+    Run later(folder, MONDAY_NOON + 3 * DAY + 60);
+    SystemLoader::SetUpGameContext();
+    auto& c = GameContext::Current();
+    EXPECT_FALSE(c.IsFirstSession);
+    EXPECT_EQ(c.SessionCount, 2);
+    EXPECT_EQ(c.DayCount, 3);
+  }
+}
+
+TEST_F(StartupTest, AMigrationRestartsAWorldAndIsSavedWithItsMarker) {
+  {
+    Run played(folder, MONDAY_NOON);
+    ASSERT_TRUE(DatabaseLoader::Game().Load().empty());
+    DatabaseCenter::Get<PlayerStatusDatabase>()->ForceSetWorld(7);
+    DatabaseCenter::Get<AlphaDragonDatabase>()->LevelUp();
+    DatabaseCenter::Get<AlphaDragonDatabase>()->LevelUp();
+    for (Database* db : DatabaseCenter::GetAll())
+      if (auto* w = dynamic_cast<WritableDatabase*>(db)) w->Save();
+  }
+  Run next(folder, MONDAY_NOON);
+  GameConfig config;
+  config.stageParseInfos = {{.version = "1.2", .lastFixScene = 5, .forceRestartSceneIds = {5}},
+                            {.version = "9.9", .lastFixScene = 1}};  // newer than the app: not applied
+  GameConfig::SetInstance(config);
+  ASSERT_TRUE(SystemLoader::LoadDatabases().empty());
+  SystemLoader::LoadPlayerWorldInfo("1.5");
+  EXPECT_EQ(DatabaseCenter::Get<PlayerStatusDatabase>()->GetWorld(), 5);
+  EXPECT_EQ(DatabaseCenter::Get<AlphaDragonDatabase>()->CurrentLevel(), 0);
+  EXPECT_EQ(Prefs::GetString(SystemLoader::KEY_WORLD_APPLY_VERSION), "1.5");
+  auto saved = SaveStore::Load("player_progress");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ((*saved)["world"].AsInt(), 5) << "the migration is saved at once, with its marker";
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+// A copy of the game's assets with one table broken: the game must stop and leave the saves as they were.
+TEST_F(StartupTest, BrokenDataStopsTheGameWithoutTouchingTheSave) {
+  fs::create_directories(folder);
+  fs::path assets = folder / "assets";
+  fs::copy(TOLLMERE_ASSETS, assets, fs::copy_options::recursive);
+  {
+    std::ofstream broken(assets / "Tables" / "egg_data.csv", std::ios::app);
+    broken << "\nnot,a,number,row\n";
+  }
+  tollmere::ResourceFolder::Use(assets.string());
+  Run run(folder / "data", MONDAY_NOON);
+  std::string error;
+  ASSERT_TRUE(StartGame(*run.engine, error)) << error;
+  for (int i = 0; i < 5 && !run.engine->QuitRequested(); i++) run.engine->Frame(.02f);
+  EXPECT_TRUE(run.engine->QuitRequested());
+  auto& problems = run.engine->Service<StartupProblems>().problems;
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems.front().find("egg_data"), std::string::npos) << problems.front();
+  run.engine->Frame(.02f);
+  EXPECT_FALSE(fs::exists(folder / "data" / "save" / "preferences.json"));
+  tollmere::ResourceFolder::Use(TOLLMERE_ASSETS);
+}
+
+}  // namespace
+}  // namespace app
