@@ -69,7 +69,7 @@ int RunGame(const Options& options) {
     auto ui = platform::UiRenderer::Make(error);
     if (!ui) return Fail(error);
     platform::AudioDevice audio(engine.Service<engine::Audio>().mixer);
-    if (!StartGame(engine, error)) return Fail(error);
+    if (!StartGame(engine, options.dataDir, error)) return Fail(error);
 
     auto& pointers = engine.Service<engine::PointerInput>();
     uint64_t last = SDL_GetPerformanceCounter();

@@ -5,6 +5,7 @@
 #include "app/installers/system_installer.h"
 #include "app/installers/world_installer.h"
 #include "app/system_loader.h"
+#include "content/ads/ad_screens.h"
 #include "content/scenes/showcase.h"
 #include "content/scenes/world_scene.h"
 #include "content/screens/loading_screen.h"
@@ -12,6 +13,9 @@
 #include "engine/core/log.h"
 #include "engine/text/font.h"
 #include "engine/ui/ui_system.h"
+#include "game/ads/brisel_manager.h"
+#include "game/ads/rv_popup_manager.h"
+#include "game/ads/zqx_sdk_manager.h"
 #include "game/foundation/loading/loading_manager.h"
 #include "game/foundation/loading/scene_context.h"
 #include "game/foundation/loading/world_loader.h"
@@ -28,6 +32,15 @@ constexpr const char* FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold
 constexpr int MOST_WORLDS = 999;
 
 void BuildLoadingScene(engine::Scene& scene) {
+  // The ad layer wakes first, as it registers itself for the whole run and starts the publisher's stand-in.
+  engine::Object& brisel = scene.Create("Brisel");
+  brisel.Add<BriselManager>();
+  brisel.Add<BriselAds>();
+  brisel.Add<BriselEvent>();
+  brisel.Add<BriselOndrel>();
+  auto& popups = scene.Create("RVPopUpManager").Add<RVPopUpManager>();
+  popups.SetWindows(&engine::Engine::Current().Service<content::OfferPopUpWindows>());
+  content::BuildAdCardScreen(scene, ZQXSDKManager::Instance().Card());
   scene.Create("LoadingManager").Add<LoadingManager>();
   scene.Create("WorldSceneManager").Add<WorldSceneManager>();
   engine::Object& system = scene.Create("System");
@@ -60,13 +73,16 @@ void RegisterWorlds(engine::Scenes& scenes) {
 
 }  // namespace
 
-bool StartGame(engine::Engine& engine, std::string& error) {
+bool StartGame(engine::Engine& engine, const std::filesystem::path& dataDir, std::string& error) {
   auto font = engine::Font::Load(FONT);
   if (!font) {
     error = fmt::format("cannot read the game's font {} (install fonts-quicksand)", FONT);
     return false;
   }
   engine::UiSystem::Get().SetFont(std::move(font));
+  ZQXSDKSettings ads;
+  ads.analytics.folder = dataDir;
+  ZQXSDKManager::Instance().Configure(ads);
   RegisterWorlds(engine.scenes);
   engine.scenes.Register(content::SHOWCASE_SCENE, [](engine::Scene& scene) {
     std::string why;

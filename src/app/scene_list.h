@@ -1,5 +1,6 @@
 #pragma once
 // The game's scenes, and what starts it.
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -9,6 +10,7 @@ class Engine;
 namespace app {
 
 // Registers every scene of the build and loads the first; false, with the reason, when that cannot be done.
-bool StartGame(engine::Engine& engine, std::string& error);
+// Analytics go to `dataDir`.
+bool StartGame(engine::Engine& engine, const std::filesystem::path& dataDir, std::string& error);
 
 }  // namespace app

@@ -21,6 +21,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/di/binding.h"
 #include "engine/di/injectable.h"
+#include "engine/di/manual_tick.h"
 #include "engine/di/type_name.h"
 
 namespace engine {
@@ -62,7 +63,8 @@ class Container : public Lifetime {
     r.identity = &Identity<T>;
     if constexpr (requires { &T::Inject; }) r.inject = &InjectErased<T>;
     if constexpr (requires(T& t) { t.Initialize(); }) r.initialize = [](void* p) { static_cast<T*>(p)->Initialize(); };
-    if constexpr (requires(T& t) { t.Tick(); }) r.tick = [](void* p) { static_cast<T*>(p)->Tick(); };
+    if constexpr (requires(T& t) { t.Tick(); } && !std::is_base_of_v<ManualTick, T>)
+      r.tick = [](void* p) { static_cast<T*>(p)->Tick(); };
     if constexpr (requires(T& t) { t.Dispose(); }) r.dispose = [](void* p) { static_cast<T*>(p)->Dispose(); };
     return Binding<T>(r);
   }

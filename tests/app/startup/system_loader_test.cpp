@@ -129,10 +129,10 @@ TEST_F(StartupTest, BrokenDataStopsTheGameWithoutTouchingTheSave) {
     std::ofstream broken(assets / "Tables" / "egg_data.csv", std::ios::app);
     broken << "\nnot,a,number,row\n";
   }
-  tollmere::ResourceFolder::Use(assets.string());
   Run run(folder / "data", MONDAY_NOON);
+  tollmere::ResourceFolder::Use(assets.string());
   std::string error;
-  ASSERT_TRUE(StartGame(*run.engine, error)) << error;
+  ASSERT_TRUE(StartGame(*run.engine, folder / "data", error)) << error;
   for (int i = 0; i < 5 && !run.engine->QuitRequested(); i++) run.engine->Frame(.02f);
   EXPECT_TRUE(run.engine->QuitRequested());
   auto& problems = run.engine->Service<StartupProblems>().problems;
@@ -140,7 +140,6 @@ TEST_F(StartupTest, BrokenDataStopsTheGameWithoutTouchingTheSave) {
   EXPECT_NE(problems.front().find("egg_data"), std::string::npos) << problems.front();
   run.engine->Frame(.02f);
   EXPECT_FALSE(fs::exists(folder / "data" / "save" / "preferences.json"));
-  tollmere::ResourceFolder::Use(TOLLMERE_ASSETS);
 }
 
 }  // namespace

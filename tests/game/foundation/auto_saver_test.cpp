@@ -88,7 +88,7 @@ TEST_F(AutoSaverTest, DaemonsAreTickedAndSaved) {
   system.Start();
   auto& manager = system.Resolve<DaemonManager>();
   ASSERT_EQ(manager.Daemons().size(), 2u);
-  manager.Tick();
+  engine.Frame(.02f);  // the container ticks the manager, and the manager its daemons: once each
   saver.SaveNow();
   EXPECT_EQ(system.Resolve<PlayClock>().ticks, 1);
   EXPECT_EQ(system.Resolve<PlayClock>().saves, 1);

@@ -3,6 +3,8 @@
 // saved with everything else.
 #include <vector>
 
+#include "engine/di/manual_tick.h"
+
 namespace tollmere {
 
 class IDaemon {
@@ -10,9 +12,16 @@ class IDaemon {
   virtual ~IDaemon() = default;
 };
 
-class ITickableDaemon : public IDaemon {
+// Ticked by the daemon manager, in binding order; the container leaves them alone.
+class ITickableDaemon : public IDaemon, public engine::ManualTick {
  public:
   virtual void Tick() = 0;
+};
+
+// The back button's daemon: a phone's back key would go here; nothing handles it yet, so its tick does nothing.
+class BackButtonHandler : public ITickableDaemon {
+ public:
+  void Tick() override {}
 };
 
 class DaemonManager {
