@@ -7,6 +7,7 @@
 #include "app/system_loader.h"
 #include "content/ads/ad_screens.h"
 #include "content/scenes/showcase.h"
+#include "content/screens/choice_popup_screen.h"
 #include "content/scenes/world_scene.h"
 #include "content/screens/loading_screen.h"
 #include "engine/core/engine.h"
@@ -41,6 +42,7 @@ void BuildLoadingScene(engine::Scene& scene) {
   auto& popups = scene.Create("RVPopUpManager").Add<RVPopUpManager>();
   popups.SetWindows(&engine::Engine::Current().Service<content::OfferPopUpWindows>());
   content::BuildAdCardScreen(scene, ZQXSDKManager::Instance().Card());
+  content::AddChoicePopupScreen(scene);
   scene.Create("LoadingManager").Add<LoadingManager>();
   scene.Create("WorldSceneManager").Add<WorldSceneManager>();
   engine::Object& system = scene.Create("System");

@@ -9,6 +9,8 @@
 #include "game/foundation/audio_fx/sound_managers.h"
 #include "game/foundation/save/daemon_manager.h"
 #include "game/foundation/timers/timer_system.h"
+#include "game/screens/choice_popup.h"
+#include "game/timed_buffs/buff_button_context.h"
 
 namespace app {
 using namespace tollmere;
@@ -28,7 +30,11 @@ void SystemInstaller::Install(engine::Container& c) {
   c.Bind<InterstitialAdsPlayer>().As<IDaemon>().NonLazy();
   c.Bind<ActivityEventTracker>().As<IDaemon>().NonLazy();
   c.Bind<DaemonManager>().NonLazy();
+  c.Bind<SpeedBuffButtonContext>().NonLazy();
+  c.Bind<GoldenAxeBuffButtonContext>().NonLazy();
   c.Bind<AutoReviewController>().NonLazy();
+  c.Bind<ChoicePopupContext>().NonLazy();
+  c.Bind<ChoicePopup>().FromScene();
 }
 
 }  // namespace app

@@ -28,41 +28,10 @@ constexpr glm::vec2 CARD_SIZE{860, 1180}, WINDOW_SIZE{860, 980};
 constexpr glm::vec2 CLOSE_SIZE{110, 110}, WIDE_BUTTON{520, 150}, TEXT_BUTTON{360, 90};
 constexpr float BAR_WIDTH = 640, BAR_HEIGHT = 36;
 constexpr float TITLE_SIZE = 72, BODY_SIZE = 46, SMALL_SIZE = 34, COUNT_SIZE = 140;
-const engine::PanelStyle DIM{.top = engine::Hex(0x101838, .72f), .bottom = engine::Hex(0x101838, .72f),
-                             .line = engine::Hex(0xFFFFFF, 0), .outline = 0, .shadow = 0};
 const engine::PanelStyle NAVY_TRACK{.top = engine::Hex(0x1C2858), .bottom = engine::Hex(0x34488C),
                                     .line = engine::Hex(0xFFFFFF)};
 const engine::PanelStyle BAR_FILL{.top = engine::Hex(0xB4F84C), .bottom = engine::Hex(0x48C42C),
                                   .line = engine::Hex(0x48C42C), .outline = 0, .shadow = 0};
-constexpr uint32_t INK = 0x26305C;  // the UI line colour, for words on cream
-
-engine::Object& FullScreenCanvas(engine::Scene& scene, engine::Object* parent, std::string name, int order) {
-  engine::Object& o = scene.Create(std::move(name), parent);
-  o.Add<engine::Canvas>(engine::CanvasSettings{.order = order});
-  o.Add<engine::RectTransform>();
-  return o;
-}
-
-engine::Object& Stretched(engine::Object& parent, std::string name) {
-  engine::Object& o = parent.GetScene().Create(std::move(name), &parent);
-  o.Add<engine::RectTransform>().Stretch();
-  return o;
-}
-
-engine::Button& WideButton(engine::Object& parent, glm::vec2 at, glm::vec2 size, engine::PanelStyle style,
-                           std::string name, engine::Text*& label, std::string words, float textSize) {
-  engine::Object& face = PanelAt(parent, CENTRE, at, size, style, std::move(name));
-  face.Get<engine::Panel>()->style.radius = size.y * 0.36f;
-  label = &Label(face, CENTRE, {0, -4}, std::move(words), textSize);
-  return face.Add<engine::Button>();
-}
-
-// Plain navy words on the cream panels, without the lettering's outline.
-engine::Text& Ink(engine::Text& text) {
-  text.settings.top = text.settings.bottom = engine::Hex(INK);
-  text.settings.outlined = false;
-  return text;
-}
 
 int WholeSeconds(float seconds) { return static_cast<int>(std::ceil(std::max(0.f, seconds))); }
 
@@ -150,10 +119,10 @@ class OfferWindowView : public engine::Component {
 }  // namespace
 
 engine::Object& BuildAdCardScreen(engine::Scene& scene, AdCardContext& card) {
-  engine::Object& root = FullScreenCanvas(scene, nullptr, "AdCard", AD_CARD_ORDER);
+  engine::Object& root = ScreenCanvas(scene, "AdCard", AD_CARD_ORDER);
   engine::Object& body = Stretched(root, "Body");
   // The dim layer takes every tap: play is paused behind the card.
-  Stretched(body, "Dim").Add<engine::Panel>(DIM);
+  Stretched(body, "Dim").Add<engine::Panel>(styles::DIM);
   engine::Object& panel = PanelAt(body, CENTRE, {0, 0}, CARD_SIZE, styles::CREAM, "Card");
   panel.Get<engine::Panel>()->style.radius = 60;
   engine::Text& title = Label(panel, TOP, {0, 110}, "", TITLE_SIZE, styles::TITLE_GOLD);
@@ -184,9 +153,9 @@ std::string_view OfferPopUpWindows::Title(std::string_view name) {
 engine::Object* OfferPopUpWindows::MakeWindow(std::string_view name, engine::Object& parent, RVPopUpContext& context) {
   std::string_view title = Title(name);
   if (title.empty()) return nullptr;
-  engine::Object& root = FullScreenCanvas(parent.GetScene(), &parent, std::string(name), OFFER_POPUP_ORDER);
+  engine::Object& root = ScreenCanvas(parent.GetScene(), std::string(name), OFFER_POPUP_ORDER, &parent);
   engine::Object& body = Stretched(root, "Body");
-  Stretched(body, "Dim").Add<engine::Panel>(DIM);
+  Stretched(body, "Dim").Add<engine::Panel>(styles::DIM);
   engine::Object& panel = PanelAt(body, CENTRE, {0, 0}, WINDOW_SIZE, styles::CREAM, "Window");
   panel.Get<engine::Panel>()->style.radius = 60;
   engine::Object& ribbon = PanelAt(panel, TOP, {0, 0}, {620, 130}, styles::BLUE, "Ribbon");

@@ -1,6 +1,8 @@
 #include "content/ui/hud_kit.h"
 
+#include "content/ui/styles.h"
 #include "engine/render/render_texture.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/panel.h"
@@ -28,8 +30,8 @@ class PortraitImage : public engine::Component {
 
 }  // namespace
 
-engine::Object& ScreenCanvas(engine::Scene& scene, std::string name, int order) {
-  engine::Object& o = scene.Create(std::move(name));
+engine::Object& ScreenCanvas(engine::Scene& scene, std::string name, int order, engine::Object* parent) {
+  engine::Object& o = scene.Create(std::move(name), parent);
   o.Add<engine::Canvas>(engine::CanvasSettings{.order = order});
   o.Add<engine::RectTransform>();
   return o;
@@ -55,6 +57,26 @@ engine::Text& Label(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, std:
   engine::Object& o = Put(parent, anchor, at, {size * 12, size * 1.5f}, "Label");
   return o.Add<engine::Text>(
       engine::TextSettings{.text = std::move(words), .style = {.size = size}, .bottom = engine::Hex(fill)});
+}
+
+engine::Object& Stretched(engine::Object& parent, std::string name) {
+  engine::Object& o = parent.GetScene().Create(std::move(name), &parent);
+  o.Add<engine::RectTransform>().Stretch();
+  return o;
+}
+
+engine::Button& WideButton(engine::Object& parent, glm::vec2 at, glm::vec2 size, engine::PanelStyle style,
+                           std::string name, engine::Text*& label, std::string words, float textSize) {
+  engine::Object& face = PanelAt(parent, CENTRE, at, size, style, std::move(name));
+  face.Get<engine::Panel>()->style.radius = size.y * 0.36f;
+  label = &Label(face, CENTRE, {0, -4}, std::move(words), textSize);
+  return face.Add<engine::Button>();
+}
+
+engine::Text& Ink(engine::Text& text) {
+  text.settings.top = text.settings.bottom = engine::Hex(styles::INK);
+  text.settings.outlined = false;
+  return text;
 }
 
 engine::Object& Portrait(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, float size,

@@ -9,6 +9,7 @@
 
 namespace engine {
 struct RenderTexture;
+class Button;
 class Text;
 }  // namespace engine
 
@@ -17,12 +18,19 @@ namespace content::hud {
 inline constexpr glm::vec2 TOP_LEFT{0, 0}, TOP{.5f, 0}, TOP_RIGHT{1, 0}, CENTRE{.5f, .5f}, BOTTOM_LEFT{0, 1},
     BOTTOM{.5f, 1}, BOTTOM_RIGHT{1, 1};
 
-engine::Object& ScreenCanvas(engine::Scene& scene, std::string name, int order = 0);
+engine::Object& ScreenCanvas(engine::Scene& scene, std::string name, int order = 0, engine::Object* parent = nullptr);
+// An element that fills its parent.
+engine::Object& Stretched(engine::Object& parent, std::string name);
 engine::Object& Put(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size, std::string name = "Element");
 engine::Object& PanelAt(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
                         engine::PanelStyle style, std::string name = "Panel");
 engine::Text& Label(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, std::string words, float size,
                     uint32_t fill = 0xFFFFFF);
+// A wide, rounded button with a label; the label is handed back for the screen to bind.
+engine::Button& WideButton(engine::Object& parent, glm::vec2 at, glm::vec2 size, engine::PanelStyle style,
+                           std::string name, engine::Text*& label, std::string words, float textSize);
+// Plain navy words on the cream panels, without the lettering's outline.
+engine::Text& Ink(engine::Text& text);
 // A model's portrait, shown once the renderer has drawn it.
 engine::Object& Portrait(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, float size,
                          std::shared_ptr<engine::RenderTexture> picture);

@@ -22,6 +22,10 @@ inline const engine::PanelStyle RED{.top = engine::Hex(0xFF7060), .bottom = engi
 inline const engine::PanelStyle BUBBLE{.top = engine::Hex(0xFFFFFF), .bottom = engine::Hex(0xF2F6FF), .radius = 33,
                                        .outline = 4.5f, .lip = 6};
 
+inline const engine::PanelStyle DIM{.top = engine::Hex(0x101838, .72f), .bottom = engine::Hex(0x101838, .72f),
+                                    .line = engine::Hex(0xFFFFFF, 0), .outline = 0, .shadow = 0};
+
 inline constexpr uint32_t TITLE_GOLD = 0xFFE070;
+inline constexpr uint32_t INK = 0x26305C;  // the UI line colour, for words on cream
 
 }  // namespace content::styles
