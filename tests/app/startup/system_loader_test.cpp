@@ -1,5 +1,8 @@
 #include "app/system_loader.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "app/scene_list.h"
@@ -32,7 +35,10 @@ constexpr int64_t MONDAY_NOON = 1767182400 + 12 * 60 * 60;  // 2025-12-31T12:00:
 // One run of the game's start-up against a data folder that survives between runs.
 class StartupTest : public ::testing::Test {
  protected:
-  fs::path folder = fs::temp_directory_path() / "tollmere-startup-test";
+  // Each test runs in a process of its own, maybe at the same time as the others: a folder each.
+  fs::path folder = fs::temp_directory_path() /
+                    fmt::format("tollmere-startup-{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                                getpid());
   void SetUp() override { fs::remove_all(folder); }
   void TearDown() override { fs::remove_all(folder); }
 
