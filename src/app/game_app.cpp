@@ -40,6 +40,14 @@ void AimUi(glm::vec2 screen) {
   }
 }
 
+// Keeps to the frame rate start-up chose for the device, when the display's own pace does not.
+void WaitOutFrame(uint64_t frameStart) {
+  int rate = std::max(1, engine::RenderWorld::Of().settings.targetFrameRate);
+  double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
+  double left = 1.0 / rate - spent;
+  if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+}
+
 // Saves now, unless start-up found the data broken: then nothing may be written.
 void SaveProgress(engine::Engine& engine) {
   if (engine.Service<StartupProblems>().problems.empty()) tollmere::AutoSaver::Get().SaveNow();
@@ -96,6 +104,7 @@ int RunGame(const Options& options) {
       renderer->Draw(screen);
       ui->Draw(engine::UiSystem::Get().Draw(), screen);
       window->Swap();
+      WaitOutFrame(now);
     }
     auto& problems = engine.Service<StartupProblems>().problems;
     if (!problems.empty()) {
