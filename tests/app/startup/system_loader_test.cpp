@@ -23,6 +23,8 @@
 #include "game/foundation/data/inventory_database.h"
 #include "game/foundation/data/player_status_database.h"
 #include "game/foundation/save/save_store.h"
+#include "game/foundation/save/auto_saver.h"
+#include "game/foundation/loading/loading_manager.h"
 
 namespace app {
 namespace {
@@ -146,6 +148,37 @@ TEST_F(StartupTest, BrokenDataStopsTheGameWithoutTouchingTheSave) {
   EXPECT_NE(problems.front().find("egg_data"), std::string::npos) << problems.front();
   run.engine->Frame(.02f);
   EXPECT_FALSE(fs::exists(folder / "data" / "save" / "preferences.json"));
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(StartupTest, TheGameEntersIslandOneSavesOnQuitAndRestoresOnTheNextStart) {
+  auto play = [&](int64_t now) {
+    Run run(folder, now);
+    std::string error;
+    EXPECT_TRUE(StartGame(*run.engine, folder, error)) << error;
+    auto& loading = LoadingManager::Instance();
+    run.engine->Frame(1 / 30.f);
+    EXPECT_TRUE(loading.Context().IsLoading.Value()) << "the loading screen is up from the first frame";
+    for (int i = 0; i < 200 && (loading.Loading() || !run.engine->scenes.Get("World001")); i++)
+      run.engine->Frame(1 / 30.f);
+    EXPECT_FALSE(loading.Context().IsLoading.Value());
+    EXPECT_EQ(run.engine->scenes.Active()->Name(), "World001");
+    EXPECT_TRUE(run.engine->Service<StartupProblems>().problems.empty());
+    int session = GameContext::Current().SessionCount;
+    DatabaseCenter::Get<AlphaDragonDatabase>()->LevelUp();
+    AutoSaver::Get().SaveNow();  // as quitting does
+    return session;
+  };
+  EXPECT_EQ(play(MONDAY_NOON), 1);
+  EXPECT_EQ(play(MONDAY_NOON + 60), 2);
+  Run last(folder, MONDAY_NOON + 120);
+  ASSERT_TRUE(SystemLoader::LoadDatabases().empty());
+  EXPECT_EQ(DatabaseCenter::Get<AlphaDragonDatabase>()->CurrentLevel(), 2) << "each run's level-up was kept";
 }
 
 }  // namespace
