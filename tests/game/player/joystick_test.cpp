@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/sequences/joystick_lock.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/controller.h"
+#include "game/player/player.h"
 #include "game/player/player_ground_checker.h"
+#include "game/player/player_mesh_control.h"
 #include "player_fixture.h"
 
 namespace tollmere::testing {
@@ -165,6 +169,29 @@ TEST_F(Walk, ALockWhileDraggingStopsAtTheNextStepOnce) {
   EXPECT_NEAR(glm::distance(Where(), stoppedAt), 0, 1e-4);
   EXPECT_EQ(stops, 1);
   Joystick::Unlock();
+}
+
+TEST_F(Walk, TheAnimatorSpeedEasesToTheWalkingSpeed) {
+  engine::Object& o = mover->GetObject();
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->parameters = {{"speed", engine::ParameterType::Float}};
+  controller->layers = {{.name = "Base", .states = {{.name = "Idle"}}}};
+  auto& animator = o.Add<engine::Animator>();
+  animator.SetController(controller);
+  auto& mesh = o.Add<PlayerMeshControl>();
+  mesh.basicAnimator = animator;
+  auto& player = o.Add<Player>();
+  player.playerMeshControl = mesh;
+  Press(IDLE + glm::vec2(BASE / 2, 0));
+  Run(2);
+  float early = animator.GetFloat("speed");
+  EXPECT_GT(early, 0);
+  EXPECT_LT(early, 7);
+  Run(50);
+  EXPECT_NEAR(animator.GetFloat("speed"), 7, 0.01f) << "units a second, not a fraction";
+  Release(IDLE);
+  Run(50);
+  EXPECT_NEAR(animator.GetFloat("speed"), 0, 0.01f);
 }
 
 TEST_F(PlayerFixture, TheStickIsTurnedBeforeItWalks) {
