@@ -15,6 +15,8 @@
 #include "engine/render/icons.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/tween/tween.h"
+#include "content/island/props.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
@@ -26,8 +28,10 @@ namespace {
 constexpr int LEVELS = 4, START_LEVEL = 3, FEEDS_PER_LEVEL = 5, START_FRUIT = 128;
 constexpr int HEARTS_PER_FEED = 5, SPARKLES_PER_LEVEL = 40;
 // Hearts rise beside the dragon's head, on the camera's side of it, at the size the camera reads.
-constexpr glm::vec3 HEARTS_AT{2.7f, 8.6f, -2};
+constexpr glm::vec3 HEARTS_AT{2.7f, 6, -2};
 constexpr float HEART_SIZE = 3;
+constexpr float HEART_SCALE = .9f, HEART_POP = .35f, HEART_RISE = 1.8f, HEART_LIFE = 1.4f;
+constexpr float HEART_FACING_CAMERA = 50;  // tipped as the camera looks down, so the heart shows its face
 constexpr float PROGRESS_LEFT = -246, PROGRESS_STEP = 164, PROGRESS_Y = 147, BAR_HEIGHT = 33;
 constexpr glm::vec3 GOOD_TURN{-20, 25, 10}, HEAD_TURN{6, 14, 0};
 
@@ -88,8 +92,27 @@ class Feeder : public engine::Component {
     Mixer().Play(Sounds().Get(Sound::Roar), {.volume = .8f});
     alpha_->Get<engine::Animator>()->SetTrigger(FEED_TRIGGER);
     hearts_->Emit(HEARTS_PER_FEED);
+    FloatHeart();
     if (level_ < LEVELS && fed_ % FEEDS_PER_LEVEL == 0) LevelUp();
     ShowProgress();
+  }
+
+  // A big outlined heart floats up from the dragon's head and fades away, as in the look.
+  void FloatHeart() {
+    auto& models = engine::Engine::Current().Service<ModelLibrary>();
+    auto model = models.Cached("prop:Heart", [] { return BuildProp(Prop::Heart, 1); });
+    engine::Object& heart = engine::Engine::Current().scenes.Active()->Create("Heart");
+    float side = engine::Engine::Current().random.Range(-1.f, 1.f);
+    heart.SetPosition(alpha_->Position() + HEARTS_AT + glm::vec3(side, 0, 0));
+    heart.SetEuler({HEART_FACING_CAMERA, 0, -14 * side});
+    heart.SetLocalScale(0);
+    auto& look = heart.Add<engine::MeshRenderer>(model);
+    look.outlined = true;
+    look.castsShadows = false;
+    engine::Tween::Scale(heart, HEART_SCALE, HEART_POP).Ease(engine::Ease::OutBack);
+    engine::Tween::Move(heart, heart.Position() + glm::vec3(side, HEART_RISE, 0), HEART_LIFE)
+        .Ease(engine::Ease::OutSine)
+        .OnComplete(heart, [&heart] { heart.Destroy(); });
   }
 
   void LevelUp() {
