@@ -12,6 +12,7 @@
 #include "content/models/model_library.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/mesh/kit.h"
 #include "engine/render/camera.h"
 #include "engine/render/emitters.h"
 #include "engine/render/icons.h"
@@ -78,39 +79,60 @@ struct Stage {
   }
 };
 
-// Goods strewn over the ground in view, each bobbing and turning every frame: the goods-by-the-thousand case.
-// With `tiny`, each mesh is one small triangle: what is left is the frame's own work and the driver's calls,
-// without the vertex shading that a software rasteriser does on this thread.
-void MovingLitMeshes(benchmark::State& state, bool finishInside, bool tiny = false) {
-  Stage stage;
-  if (!stage.Open(state)) return;
-  stage.engine.Frame(FRAME);
-  engine::RenderWorld::Of().settings.SetQuality(static_cast<int>(state.range(0)));
-  stage.PlayCamera({0, 0, 0});
-  const content::Good kinds[] = {content::Good::Fruit, content::Good::Egg, content::Good::Fish, content::Good::Gem};
-  std::vector<engine::Object*> goods;
+// Low-poly shapes from the mesh kit, a few dozen triangles each: what one mesh is in a thousands-of-meshes count.
+std::vector<std::shared_ptr<const engine::Model>> SmallShapes() {
+  constexpr float LOW_DETAIL = .5f;
+  auto keep = [](engine::Model m) { return std::make_shared<const engine::Model>(std::move(m)); };
+  engine::Kit kit(LOW_DETAIL);
+  std::vector<std::shared_ptr<const engine::Model>> shapes;
+  shapes.push_back(keep(kit.Ball({0, .25f, 0}, .25f, 0xE8553F).Done()));
+  shapes.push_back(keep(kit.Box({0, .2f, 0}, glm::vec3(.2f), 0, 0x4FA3E0).Done()));
+  shapes.push_back(keep(kit.Ball({0, .3f, 0}, .3f, 0xF2C14E).Done()));
+  return shapes;
+}
+
+// One small triangle: what is left is the frame's own work and the driver's calls, without the vertex shading
+// that a software rasteriser does on this thread.
+std::shared_ptr<const engine::Model> TinyTriangle() {
   auto triangle = std::make_shared<engine::Model>();
   triangle->verts = {{.pos = {0, 0, 0}, .normal = {0, 0, -1}, .colour = {1, 0, 0, .2f}},
                      {.pos = {0, .3f, 0}, .normal = {0, 0, -1}, .colour = {1, 0, 0, .2f}},
                      {.pos = {.3f, 0, 0}, .normal = {0, 0, -1}, .colour = {1, 0, 0, .2f}}};
   triangle->index = {0, 1, 2};
   triangle->boundsMax = {.3f, .3f, 0};
+  return triangle;
+}
+
+// How the case is drawn and timed.
+struct Moving {
+  bool finishInside = false;  // wait for the GPU inside the timed region
+};
+
+// Meshes strewn over the ground in view, each bobbing and turning every frame, lit and shadowed as the game
+// draws goods. `models` are handed out in turn.
+void MovingMeshes(benchmark::State& state, const std::vector<std::shared_ptr<const engine::Model>>& models,
+                  Moving how = {}) {
+  Stage stage;
+  if (!stage.Open(state)) return;
+  stage.engine.Frame(FRAME);
+  engine::RenderWorld::Of().settings.SetQuality(static_cast<int>(state.range(0)));
+  stage.PlayCamera({0, 0, 0});
+  std::vector<engine::Object*> moving;
   for (int i = 0; i < MOVING_MESHES; i++) {
-    auto model = tiny ? triangle : stage.models.CoarseGoods(kinds[i % 4]);
     glm::vec3 at{(i % 40) * .5f - 10, 0, (i / 40) * .6f - 15};
-    goods.push_back(&stage.Put(model, at).GetObject());
+    moving.push_back(&stage.Put(models[i % models.size()], at).GetObject());
   }
   double t = 0;
   for (int warm = 0; warm < WARM_FRAMES; warm++) stage.renderer->Draw(PHONE);
   for (auto _ : state) {
     t += FRAME;
-    for (size_t i = 0; i < goods.size(); i++) {
-      glm::vec3 p = goods[i]->LocalPosition();
-      goods[i]->SetLocalPose({p.x, .3f + .3f * float(std::sin(t * 3 + i)), p.z}, engine::FromEuler({0, float(t * 90 + i), 0}),
-                             glm::vec3(1));
+    for (size_t i = 0; i < moving.size(); i++) {
+      glm::vec3 p = moving[i]->LocalPosition();
+      moving[i]->SetLocalPose({p.x, .3f + .3f * float(std::sin(t * 3 + i)), p.z},
+                              engine::FromEuler({0, float(t * 90 + i), 0}), glm::vec3(1));
     }
     stage.renderer->Draw(PHONE);
-    if (finishInside) {
+    if (how.finishInside) {
       platform::GlRenderer::Finish();
     } else {
       state.PauseTiming();
@@ -119,14 +141,29 @@ void MovingLitMeshes(benchmark::State& state, bool finishInside, bool tiny = fal
     }
   }
   stage.Counters(state);
+  state.counters["triangles_per_mesh"] = [&] {
+    size_t sum = 0;
+    for (auto& m : models) sum += m->index.size() / 3;
+    return double(sum) / double(models.size());
+  }();
 }
 
-void BM_MovingLitMeshes(benchmark::State& state) { MovingLitMeshes(state, false); }
-void BM_MovingLitMeshesUntilFinished(benchmark::State& state) { MovingLitMeshes(state, true); }
-void BM_MovingTinyMeshes(benchmark::State& state) { MovingLitMeshes(state, false, true); }
+// The headline: 2,000 small shapes.
+void BM_MovingLitMeshes(benchmark::State& state) { MovingMeshes(state, SmallShapes()); }
+void BM_MovingLitMeshesUntilFinished(benchmark::State& state) { MovingMeshes(state, SmallShapes(), {.finishInside = true}); }
+// The same with the play's coarse goods, a hundred and more triangles each: heavier on the vertex shaders.
+void BM_MovingCoarseGoods(benchmark::State& state) {
+  content::ModelLibrary library;
+  std::vector<std::shared_ptr<const engine::Model>> goods;
+  for (content::Good g : {content::Good::Fruit, content::Good::Egg, content::Good::Fish, content::Good::Gem})
+    goods.push_back(library.CoarseGoods(g));
+  MovingMeshes(state, goods);
+}
+void BM_MovingTinyMeshes(benchmark::State& state) { MovingMeshes(state, {TinyTriangle()}); }
 // Quality 0 (4x samples, shadows) and 1 (shadows only).
-BENCHMARK(BM_MovingLitMeshes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MovingLitMeshesUntilFinished)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MovingLitMeshes)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MovingLitMeshesUntilFinished)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MovingCoarseGoods)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MovingTinyMeshes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 content::LandPlan Island() {

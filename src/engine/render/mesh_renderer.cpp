@@ -14,11 +14,11 @@ bool MeshRenderer::Posed() const {
   return std::memcmp(&pose, &REST, sizeof(Pose)) != 0;
 }
 
-Bounds MeshRenderer::WorldBounds() const {
+Bounds MeshRenderer::WorldBounds(bool posed) const {
   if (!model) return {};
   Bounds local{model->boundsMin, model->boundsMax};
   // A posed joint can swing outside the rest bounds; grow them by a margin rather than bound every joint.
-  if (Posed()) {
+  if (posed) {
     constexpr float POSE_MARGIN = .25f;
     glm::vec3 grow = (local.max - local.min) * POSE_MARGIN;
     local = {local.min - grow, local.max + grow};

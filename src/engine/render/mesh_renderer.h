@@ -24,7 +24,8 @@ class MeshRenderer : public Component {
   Pose pose{};            // written by the animator each frame; rest pose by default
 
   bool Posed() const;  // whether any joint is away from its rest
-  Bounds WorldBounds() const;
+  Bounds WorldBounds() const { return WorldBounds(Posed()); }
+  Bounds WorldBounds(bool posed) const;  // for a caller that has asked Posed() already this frame
   // Each joint's placement in model space, parents applied: what the vertices of that joint are moved by.
   std::array<glm::mat4, JOINT_COUNT> JointMatrices() const;
 

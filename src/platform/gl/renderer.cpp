@@ -2,6 +2,9 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <fmt/format.h>
+
+#include <numeric>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -32,12 +35,28 @@ constexpr glm::vec4 OPEN_GROUND{10, 5, 5, 0};
 // Portraits: the model is framed to this size and seen from this far with this narrow a lens.
 constexpr float PORTRAIT_FRAME = 4, PORTRAIT_DISTANCE = 23, PORTRAIT_FOV = 12;
 
-// One mesh to draw in a pass; small, since every pass sorts them.
+// Runs of at least this many copies at rest of a small model are drawn as batches.
+constexpr uint32_t BATCH_MIN_RUN = 8;
+constexpr int MOST_COPIES = 512;            // a batch's block of instances: 48 KB
+constexpr GLuint COPIES_BINDING = 0;        // the uniform block binding the batches read
+constexpr size_t FIRST_INSTANCE_ROOM = 1024;
+
+// One mesh to draw in a pass; small, since they are sorted every frame.
 struct Item {
-  const std::shared_ptr<const engine::Model>* model;
-  const engine::MeshRenderer* posed;  // null at rest: such items share instanced draws
+  const engine::MeshRenderer* renderer;
+  const engine::Model* model;
   Surface surface;
-  uint32_t instance;  // into the frame's gathered instances
+  bool posed;  // posed copies are drawn one by one with their joints; the rest share draws
+  uint8_t uses;
+};
+constexpr uint8_t CASTS = 1, SHOWS = 2, INKED = 4;
+
+// A draw: `count` items from `item` on, whose instances start at `first` in the frame's instance buffer.
+struct Run {
+  const Item* item;
+  uint32_t count, first;
+  GpuMesh* mesh;
+  const GpuBatch* batch;  // null: an instanced draw
 };
 
 struct Uniforms {
@@ -56,13 +75,41 @@ struct Pass {
   bool shadows;
 };
 
+// A program with its uniforms, and what was last set on it, so that nothing is sent twice.
+struct Shader {
+  Program program;
+  Uniforms u;
+  float blur = 0, swell = 0;
+  uint64_t pass = 0;  // the pass whose uniforms it holds
+  int posed = -1;
+
+  bool Build(std::string_view name, const std::string& vertex, const std::string& fragment, std::string& error) {
+    program = Program::Build(name, vertex, fragment, error);
+    if (!program) return false;
+    u.Find(program);
+    if (GLuint block = glGetUniformBlockIndex(program.Id(), "Copies"); block != GL_INVALID_INDEX)
+      glUniformBlockBinding(program.Id(), block, COPIES_BINDING);
+    return true;
+  }
+  void SetPosed(bool p) {
+    if (posed == int(p)) return;
+    posed = p;
+    glUniform1i(u.posed, p);
+  }
+};
+
+// Each program in two kinds: copies placed by instance attributes, and copies of a batch.
+struct ShaderPair {
+  Shader instanced, batched;
+  Shader& For(bool batch) { return batch ? batched : instanced; }
+};
+
 }  // namespace
 
 struct GlRenderer::Impl {
   engine::RenderWorld& world;
   engine::Icons& icons;
-  Program depth, ink, surfaces[SURFACES];
-  Uniforms depthU, inkU, surfaceU[SURFACES];
+  ShaderPair depth, ink, surfaces[SURFACES];
   Target shadowMap, worldTarget, resolved;
   Texture ground;
   uint64_t groundVersion = 0;
@@ -71,8 +118,14 @@ struct GlRenderer::Impl {
   Buffer instances;
   MeshCache meshes;
   Effects effects;
-  std::vector<Item> colour, inked, casters;
-  std::vector<Instance> gathered, instanceData;
+  std::vector<Item> items, colour, inked, casters;
+  std::vector<Run> runs;
+  std::vector<engine::Camera*> cameras;
+  size_t instanceRoom = 0;   // instances the buffer holds
+  int mostCopies = 0;        // a batch's block of instances
+  uint32_t alignCopies = 1;  // a block starts at a multiple of this many instances
+  uint64_t passes = 0;
+  const Shader* current = nullptr;
   struct Kept {
     std::weak_ptr<engine::RenderTexture> texture;
     Target target;
@@ -84,21 +137,28 @@ struct GlRenderer::Impl {
   Impl(engine::RenderWorld& w, engine::Icons& i) : world(w), icons(i) {}
 
   bool Build(std::string& error) {
-    depth = Program::Build("shadow", shaders::DEPTH_VERTEX, shaders::DEPTH_FRAGMENT, error);
-    if (!depth) return false;
+    GLint blockBytes = 0, align = 1;
+    glGetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &blockBytes);
+    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &align);
+    mostCopies = std::min<int>(MOST_COPIES, blockBytes / int(sizeof(Instance)));
+    alignCopies = uint32_t(std::max(align, 1) / std::gcd(std::max(align, 1), int(sizeof(Instance))));
+    std::string batchedReading =
+        fmt::format("#define BATCHED\n#define COPIES {}\n{}", std::max(mostCopies, 1), shaders::INSTANCE_READING);
+    auto both = [&](ShaderPair& pair, std::string_view name, std::string_view vertex, const std::string& fragment) {
+      return pair.instanced.Build(name, std::string(shaders::INSTANCE_READING) + std::string(vertex), fragment, error) &&
+             pair.batched.Build(name, batchedReading + std::string(vertex), fragment, error);
+    };
+    if (!both(depth, "shadow", shaders::DEPTH_VERTEX, shaders::DEPTH_FRAGMENT)) return false;
     std::string lit = std::string(shaders::LIGHTING) + shaders::GROUND_READING;
-    ink = Program::Build("outline", shaders::MESH_VERTEX, lit + shaders::INK_FRAGMENT, error);
-    if (!ink) return false;
+    if (!both(ink, "outline", shaders::MESH_VERTEX, lit + shaders::INK_FRAGMENT)) return false;
+    ink.instanced.swell = ink.batched.swell = INK_SWELL;
     const char* bodies[SURFACES] = {shaders::TOY_FRAGMENT, shaders::GRASS_FRAGMENT, shaders::SEA_FRAGMENT,
                                     shaders::STUDIO_FRAGMENT, shaders::INK_FRAGMENT};
     const char* names[SURFACES] = {"toy", "grass", "sea", "studio", "ink"};
     for (int s = 0; s < SURFACES; s++) {
-      surfaces[s] = Program::Build(names[s], shaders::MESH_VERTEX, lit + bodies[s], error);
-      if (!surfaces[s]) return false;
-      surfaceU[s].Find(surfaces[s]);
+      if (!both(surfaces[s], names[s], shaders::MESH_VERTEX, lit + bodies[s])) return false;
+      surfaces[s].instanced.blur = surfaces[s].batched.blur = s == int(Surface::Toy) ? TOY_BLUR : GROUND_BLUR;
     }
-    depthU.Find(depth);
-    inkU.Find(ink);
     if (!effects.Build(error)) return false;
     shadowMap = Target::MakeDepth({engine::RenderSettings::SHADOW_MAP_SIZE, engine::RenderSettings::SHADOW_MAP_SIZE});
     instances = MakeBuffer();
@@ -132,62 +192,118 @@ struct GlRenderer::Impl {
   }
 
   // Sorts items so that copies of one model on one surface lie together, posed ones last.
-  static void Order(std::vector<Item>& items) {
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+  static void Order(std::vector<Item>& list) {
+    std::sort(list.begin(), list.end(), [](const Item& a, const Item& b) {
       if (a.surface != b.surface) return a.surface < b.surface;
-      if (a.model->get() != b.model->get()) return a.model->get() < b.model->get();
-      return a.posed < b.posed;
+      if (a.model != b.model) return a.model < b.model;
+      if (a.posed != b.posed) return a.posed < b.posed;
+      return a.posed && a.renderer < b.renderer;
     });
   }
 
-  // Draws runs of items as instanced calls; `first` is where the run's instances start in the buffer.
-  void Submit(const std::vector<Item>& items, size_t first, bool byProgram, const Pass& pass, Uniforms* fixed) {
-    Uniforms* u = fixed;
-    Surface current = Surface::Count;
-    for (size_t i = 0; i < items.size();) {
-      const Item& item = items[i];
-      size_t run = 1;
+  // Cuts a pass's sorted items into draws and gives each its place in the instance buffer. A batch's block of
+  // instances starts where the driver lets a uniform block start.
+  void Plan(const std::vector<Item>& list, uint32_t& instanceCount) {
+    for (size_t i = 0; i < list.size();) {
+      const Item& item = list[i];
+      uint32_t run = 1;
       if (!item.posed)
-        while (i + run < items.size() && !items[i + run].posed && items[i + run].model->get() == item.model->get() &&
-               items[i + run].surface == item.surface)
+        while (i + run < list.size() && !list[i + run].posed && list[i + run].model == item.model &&
+               list[i + run].surface == item.surface)
           run++;
-      if (byProgram && item.surface != current) {
-        current = item.surface;
-        int s = static_cast<int>(current);
-        surfaces[s].Use();
-        u = &surfaceU[s];
-        SetUniforms(*u, pass, s == int(Surface::Toy) ? TOY_BLUR : GROUND_BLUR, 0);
+      GpuMesh& mesh = meshes.Get(item.renderer->model, instances.Id());
+      const GpuBatch* batch = run >= BATCH_MIN_RUN ? meshes.Batch(mesh, *item.model, mostCopies) : nullptr;
+      if (!batch) {
+        runs.push_back({&item, run, instanceCount, &mesh, nullptr});
+        instanceCount += run;
+      } else {
+        uint32_t chunk = std::max(uint32_t(batch->copies) / alignCopies * alignCopies, 1u);
+        instanceCount = (instanceCount + alignCopies - 1) / alignCopies * alignCopies;
+        for (uint32_t done = 0; done < run; done += chunk) {
+          uint32_t count = std::min(chunk, run - done);
+          runs.push_back({&item + done, count, instanceCount, &mesh, batch});
+          instanceCount += count;
+        }
       }
-      glUniform1i(u->posed, item.posed != nullptr);
-      if (item.posed) {
-        auto joints = item.posed->JointMatrices();
-        glUniformMatrix4fv(u->joint, engine::JOINT_COUNT, GL_FALSE, &joints[0][0][0]);
-      }
-      GpuMesh& mesh = meshes.Get(*item.model, instances.Id());
-      glBindVertexArray(mesh.vao.Id());
-      MeshCache::PointInstances(instances.Id(), first + i);
-      glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run));
-      stats.batches++;
-      if (&items != &casters) stats.triangles += mesh.count / 3 * static_cast<int>(run);
       i += run;
     }
   }
 
-  void SetUniforms(const Uniforms& u, const Pass& pass, float blur, float swell) {
+  // Writes every planned draw's instances into the buffer, which is given new storage each frame rather than
+  // waited on. A batch's block always reads a whole block's worth: the buffer keeps that much spare.
+  void FillInstances(uint32_t instanceCount) {
+    size_t needed = instanceCount + size_t(std::max(mostCopies, 1));
+    glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
+    if (needed > instanceRoom) {
+      instanceRoom = std::max({needed, instanceRoom * 2, FIRST_INSTANCE_ROOM});
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceRoom * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
+    }
+    if (instanceCount == 0) return;
+    auto* out = static_cast<Instance*>(glMapBufferRange(
+        GL_ARRAY_BUFFER, 0, GLsizeiptr(instanceRoom * sizeof(Instance)),
+        GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT | GL_MAP_UNSYNCHRONIZED_BIT));
+    if (!out) return;
+    for (const Run& run : runs)
+      for (uint32_t k = 0; k < run.count; k++) out[run.first + k] = InstanceOf(*run.item[k].renderer);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+  }
+
+  // Makes `shader` current, with this pass's uniforms sent to it once.
+  Shader& Use(Shader& shader, const Pass& pass) {
+    if (current != &shader) {
+      shader.program.Use();
+      current = &shader;
+    }
+    if (shader.pass != passes) {
+      shader.pass = passes;
+      SetUniforms(shader, pass);
+    }
+    return shader;
+  }
+
+  // Draws planned runs. `pair` is the program of the pass, or null to take each item's surface's.
+  void Submit(size_t from, size_t to, ShaderPair* pair, const Pass& pass, bool counted) {
+    for (size_t r = from; r < to; r++) {
+      const Run& run = runs[r];
+      const Item& item = *run.item;
+      ShaderPair& programs = pair ? *pair : surfaces[static_cast<int>(item.surface)];
+      Shader& shader = Use(programs.For(run.batch != nullptr), pass);
+      shader.SetPosed(item.posed);
+      if (item.posed) {
+        auto joints = item.renderer->JointMatrices();
+        glUniformMatrix4fv(shader.u.joint, engine::JOINT_COUNT, GL_FALSE, &joints[0][0][0]);
+      }
+      if (run.batch) {
+        glBindBufferRange(GL_UNIFORM_BUFFER, COPIES_BINDING, instances.Id(), GLintptr(run.first * sizeof(Instance)),
+                          GLsizeiptr(size_t(mostCopies) * sizeof(Instance)));
+        glBindVertexArray(run.batch->vao.Id());
+        glDrawElements(GL_TRIANGLES, run.batch->perCopy * GLsizei(run.count), GL_UNSIGNED_SHORT, nullptr);
+      } else {
+        glBindVertexArray(run.mesh->vao.Id());
+        MeshCache::PointInstances(instances.Id(), run.first);
+        glDrawElementsInstanced(GL_TRIANGLES, run.mesh->count, GL_UNSIGNED_INT, nullptr, GLsizei(run.count));
+      }
+      stats.batches++;
+      if (counted) stats.triangles += run.mesh->count / 3 * static_cast<int>(run.count);
+    }
+  }
+
+  void SetUniforms(const Shader& shader, const Pass& pass) {
+    const Uniforms& u = shader.u;
     const engine::RenderSettings& s = world.settings;
     glUniformMatrix4fv(u.view, 1, GL_FALSE, &pass.viewProjection[0][0]);
     glUniformMatrix4fv(u.sunView, 1, GL_FALSE, &pass.sunView[0][0]);
     glUniform3fv(u.eye, 1, &pass.eye.x);
     glm::vec3 sun = glm::normalize(s.sun);
     glUniform3fv(u.sun, 1, &sun.x);
-    glUniform1f(u.blur, blur / engine::RenderSettings::SHADOW_MAP_SIZE);
+    glUniform1f(u.blur, shader.blur / engine::RenderSettings::SHADOW_MAP_SIZE);
     glUniform1f(u.shadows, pass.shadows ? 1.f : 0.f);
     glUniform2fv(u.screen, 1, &pass.screen.x);
     glUniform1i(u.shadow, 0);
     glUniform1i(u.map, 1);
     glUniform3fv(u.mapPlace, 1, &groundPlace.x);
     glUniform1f(u.time, static_cast<float>(engine::Time::Now()));
-    glUniform1f(u.ink, swell);
+    glUniform1f(u.ink, shader.swell);
   }
 
   static Instance InstanceOf(const engine::MeshRenderer& r) {
@@ -217,29 +333,36 @@ struct GlRenderer::Impl {
     pass.sunView = SunView(GroundTarget(pass.eye, camera.GetObject().Forward()));
     engine::Frustum seen(pass.viewProjection), sunSeen(pass.sunView);
 
-    colour.clear(), inked.clear(), casters.clear(), gathered.clear();
+    items.clear(), colour.clear(), inked.clear(), casters.clear(), runs.clear();
     world.Meshes().Each([&](const engine::MeshRenderer& r) {
       if (!r.visible || !r.model || r.model->index.empty() || !camera.Sees(r.GetObject().Layer())) return;
-      engine::Bounds bounds = r.WorldBounds();
-      Item item{&r.model, r.Posed() ? &r : nullptr, r.material.surface, static_cast<uint32_t>(gathered.size())};
-      gathered.push_back(InstanceOf(r));
-      if (shadows && r.castsShadows && item.surface == Surface::Toy && sunSeen.Sees(bounds)) casters.push_back(item);
-      if (!seen.Sees(bounds)) {
+      bool posed = r.Posed();
+      engine::Bounds bounds = r.WorldBounds(posed);
+      uint8_t uses = 0;
+      if (shadows && r.castsShadows && r.material.surface == Surface::Toy && sunSeen.Sees(bounds)) uses |= CASTS;
+      if (seen.Sees(bounds))
+        uses |= r.outlined ? SHOWS | INKED : SHOWS;
+      else
         stats.culled++;
-        return;
-      }
-      colour.push_back(item);
-      if (r.outlined) inked.push_back(item);
+      if (uses) items.push_back({&r, r.model.get(), r.material.surface, posed, uses});
     });
-    Order(colour), Order(inked), Order(casters);
+    // One sort; each pass takes its items in that order.
+    Order(items);
+    for (const Item& item : items) {
+      if (item.uses & CASTS) casters.push_back(item);
+      if (item.uses & SHOWS) colour.push_back(item);
+      if (item.uses & INKED) inked.push_back(item);
+    }
     stats.meshes += static_cast<int>(colour.size());
     stats.casters += static_cast<int>(casters.size());
 
-    instanceData.clear();
-    for (auto* list : {&casters, &colour, &inked})
-      for (auto& item : *list) instanceData.push_back(gathered[item.instance]);
-    glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
-    glBufferData(GL_ARRAY_BUFFER, instanceData.size() * sizeof(Instance), instanceData.data(), GL_STREAM_DRAW);
+    uint32_t instanceCount = 0;
+    Plan(casters, instanceCount);
+    size_t colourRuns = runs.size();
+    Plan(colour, instanceCount);
+    size_t inkRuns = runs.size();
+    Plan(inked, instanceCount);
+    FillInstances(instanceCount);
 
     GLint drawFrame = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawFrame);
@@ -249,11 +372,10 @@ struct GlRenderer::Impl {
     if (shadows) {
       shadowMap.Bind();
       glClear(GL_DEPTH_BUFFER_BIT);
-      depth.Use();
       Pass sunPass = pass;
       sunPass.viewProjection = pass.sunView;
-      SetUniforms(depthU, sunPass, 0, 0);
-      Submit(casters, 0, false, sunPass, &depthU);
+      passes++;
+      Submit(0, colourRuns, &depth, sunPass, false);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, drawFrame);
@@ -263,15 +385,15 @@ struct GlRenderer::Impl {
     glActiveTexture(GL_TEXTURE1), glBindTexture(GL_TEXTURE_2D, ground.Id());
     glActiveTexture(GL_TEXTURE0), glBindTexture(GL_TEXTURE_2D, shadowMap.Depth());
     glCullFace(GL_BACK);
-    Submit(colour, casters.size(), true, pass, nullptr);
-    if (!inked.empty()) {
+    passes++;
+    Submit(colourRuns, inkRuns, nullptr, pass, true);
+    if (inkRuns < runs.size()) {
       glCullFace(GL_FRONT);
-      ink.Use();
-      SetUniforms(inkU, pass, 0, INK_SWELL);
-      Submit(inked, casters.size() + colour.size(), false, pass, &inkU);
+      Submit(inkRuns, runs.size(), &ink, pass, true);
       glCullFace(GL_BACK);
     }
     stats.particles += effects.Draw(world, view, pass.viewProjection, pass.eye, camera.layers);
+    current = nullptr;  // the effects use programs of their own
     glBindVertexArray(0);
   }
 
@@ -317,10 +439,6 @@ struct GlRenderer::Impl {
   void DrawSingle(const glm::mat4& viewProjection, glm::vec3 eye, const std::shared_ptr<const engine::Model>& model,
                   const glm::mat4& world, glm::ivec2 size) {
     Pass pass{viewProjection, glm::mat4(1), eye, glm::vec2(size), false};
-    colour.assign(1, Item{&model, nullptr, Surface::Toy, 0});
-    Instance one{world, glm::vec4(1), glm::vec4(0)};
-    glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &one, GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST), glEnable(GL_CULL_FACE), glDisable(GL_BLEND);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
@@ -328,23 +446,37 @@ struct GlRenderer::Impl {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE1), glBindTexture(GL_TEXTURE_2D, ground.Id());
     glActiveTexture(GL_TEXTURE0), glBindTexture(GL_TEXTURE_2D, shadowMap.Depth());
-    Submit(colour, 0, true, pass, nullptr);
+    runs.clear();
+    FillInstances(0);
+    Instance one{world, glm::vec4(1), glm::vec4(0)};
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(Instance), &one);
+    GpuMesh& mesh = meshes.Get(model, instances.Id());
+    passes++;
+    Shader& shader = Use(surfaces[int(Surface::Toy)].instanced, pass);
+    shader.SetPosed(false);
+    glBindVertexArray(mesh.vao.Id());
+    MeshCache::PointInstances(instances.Id(), 0);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr, 1);
+    stats.batches++;
+    stats.triangles += mesh.count / 3;
     glBindVertexArray(0);
   }
 
   void EnsureWorldTarget(glm::ivec2 size, int samples) {
     if (worldTarget && worldTarget.Size() == size && worldTarget.Samples() == samples) return;
     worldTarget = Target::Make(size, samples);
+    // A resolve needs the same format on both sides, which the screen need not have: resolve, then copy.
     resolved = samples > 0 ? Target::Make(size, 0, false) : Target{};
   }
 
   void Frame(glm::ivec2 screen, uint32_t screenFrame) {
     stats = {};
+    current = nullptr;  // others draw between frames
     UploadGround();
     DrawPortraits();
     const engine::RenderSettings& s = world.settings;
 
-    std::vector<engine::Camera*> cameras;
+    cameras.clear();
     world.Cameras().Each([&](engine::Camera& c) { cameras.push_back(&c); });
     // Roster order is not kept: ties in priority fall back to a fixed order so the picture does not flicker.
     std::sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) {

@@ -2,21 +2,37 @@
 
 namespace platform::gl::shaders {
 
+// Where each copy stands comes from its instance attributes or, when many copies of a small model are drawn
+// at once (BATCHED), from a block of instances indexed by the copy each vertex belongs to.
+const char* const INSTANCE_READING = R"(
+#ifdef BATCHED
+layout(location=11) in float aCopy;
+layout(std140) uniform Copies { vec4 uCopies[COPIES * 6]; };
+mat4 World() { int i = int(aCopy) * 6; return mat4(uCopies[i], uCopies[i + 1], uCopies[i + 2], uCopies[i + 3]); }
+vec4 Tint() { return uCopies[int(aCopy) * 6 + 4]; }
+vec4 Glow() { return uCopies[int(aCopy) * 6 + 5]; }
+#else
+layout(location=5) in mat4 aWorld; layout(location=9) in vec4 aTint; layout(location=10) in vec4 aGlow;
+mat4 World() { return aWorld; }
+vec4 Tint() { return aTint; }
+vec4 Glow() { return aGlow; }
+#endif
+)";
+
 const char* const MESH_VERTEX = R"(
 layout(location=0) in vec3 aPos; layout(location=1) in vec3 aNormal;
 layout(location=2) in vec4 aColour; layout(location=3) in vec4 aStain; layout(location=4) in vec3 aMore;
-layout(location=5) in mat4 aWorld; layout(location=9) in vec4 aTint; layout(location=10) in vec4 aGlow;
 uniform mat4 uView, uSunView, uJoint[9];
 uniform float uInk;
 uniform vec3 uEye;
 out vec3 vPos, vNormal, vSun; out vec4 vColour, vStain, vTint, vGlow; out vec2 vOpenRib;
 uniform bool uPosed;  // copies at rest skip the joints
 void main() {
-  mat4 m = uPosed ? aWorld * uJoint[int(aMore.x)] : aWorld;
+  mat4 m = uPosed ? World() * uJoint[int(aMore.x)] : World();
   vPos = (m * vec4(aPos, 1)).xyz;
   vNormal = normalize(mat3(m) * aNormal);
   vSun = (uSunView * vec4(vPos + vNormal * .09, 1)).xyz * .5 + .5;  // offset along the normal: no acne
-  vColour = aColour; vStain = aStain; vOpenRib = aMore.yz; vTint = aTint; vGlow = aGlow;
+  vColour = aColour; vStain = aStain; vOpenRib = aMore.yz; vTint = Tint(); vGlow = Glow();
   vec3 p = vPos;
   // The outline is pushed back from the eye, so small parts get no line and faces are not scribbled over.
   if (uInk > 0.) p += (vNormal * step(0., aColour.a) + normalize(vPos - uEye) * 2.5) * uInk;
@@ -25,10 +41,10 @@ void main() {
 
 // The shadow pass needs only where each vertex lands.
 const char* const DEPTH_VERTEX = R"(
-layout(location=0) in vec3 aPos; layout(location=4) in vec3 aMore; layout(location=5) in mat4 aWorld;
+layout(location=0) in vec3 aPos; layout(location=4) in vec3 aMore;
 uniform mat4 uView, uJoint[9];
 uniform bool uPosed;
-void main() { gl_Position = uView * (aWorld * (uPosed ? uJoint[int(aMore.x)] * vec4(aPos, 1) : vec4(aPos, 1))); }
+void main() { gl_Position = uView * (World() * (uPosed ? uJoint[int(aMore.x)] * vec4(aPos, 1) : vec4(aPos, 1))); }
 )";
 
 const char* const DEPTH_FRAGMENT = "void main() {}";

@@ -2,6 +2,7 @@
 // The renderer's shader sources. Colours are used as written: no gamma step and no post-processing.
 namespace platform::gl::shaders {
 
+extern const char* const INSTANCE_READING;  // put before the vertex shaders: World(), Tint(), Glow()
 extern const char* const MESH_VERTEX;     // models, placed per instance and posed per joint
 extern const char* const DEPTH_VERTEX;    // the shadow pass
 extern const char* const DEPTH_FRAGMENT;
