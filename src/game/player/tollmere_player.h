@@ -7,10 +7,10 @@
 #include "engine/di/container.h"
 #include "engine/reactive/property.h"
 #include "game/foundation/buffs/buffable_status.h"
+#include "game/player/player_data_adapter.h"
 
 namespace tollmere {
 
-class IPlayerDataAdapter;
 class PlayerMover;
 
 class IPlayerBuffStateHandler {
