@@ -8,6 +8,7 @@
 namespace tollmere {
 
 void InventoryDatabase::Save() {
+  beforeSave_.OnNext();
   engine::Json document = engine::Json::MakeObject();
   for (auto& [id, goods] : inventories_) {
     engine::Json& list = document[std::to_string(id)];

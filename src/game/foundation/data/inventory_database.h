@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/reactive/subject.h"
 #include "game/foundation/data/database.h"
 
 namespace tollmere {
@@ -17,12 +18,15 @@ class InventoryDatabase : public WritableDatabase {
   const std::vector<int>& GetInventory(uint64_t inventoryId) { return inventories_[inventoryId]; }
   void UpdateInventory(uint64_t inventoryId, const std::vector<int>& itemIds) { inventories_[inventoryId] = itemIds; }
   void ClearInventory() { inventories_.clear(); }
+  // Told just before the record is written, so that live inventories can put their latest goods in first.
+  engine::Observable<> OnBeforeSave() const { return beforeSave_; }
 
   void Save() override;
   void Load() override;
 
  private:
   std::map<uint64_t, std::vector<int>> inventories_;
+  engine::Subject<> beforeSave_;
 };
 
 }  // namespace tollmere
