@@ -55,7 +55,7 @@ void Joystick::UpdateJoystick() {
     joystick = knob.Add<engine::RectTransform>();
   }
   engine::RectSettings& base = joystickParent->settings;
-  base.anchorMin = base.anchorMax = glm::vec2(0);
+  base.anchorMax = base.anchorMin;
   base.pivot = glm::vec2(0.5f);
   base.size = glm::vec2(settings.joystickParentSize);
   idlePos_ = base.position;
@@ -69,7 +69,10 @@ void Joystick::UpdateJoystick() {
 
 glm::vec2 Joystick::AreaOrigin() const {
   auto* area = GetObject().Get<engine::RectTransform>();
-  return area ? area->CanvasRect().min : glm::vec2(0);
+  if (!area) return glm::vec2(0);
+  const engine::Rect& r = area->CanvasRect();
+  glm::vec2 anchor = joystickParent ? joystickParent->settings.anchorMin : glm::vec2(0);
+  return r.min + anchor * r.Size();
 }
 
 float Joystick::PixelsPerUnit() const {

@@ -22,7 +22,7 @@ struct JoystickSettings {
 };
 
 // Sits on the touch area, a rect transform under a screen canvas. `joystickParent` (the base) is a child of the
-// area pinned to its top left by its centre; `joystick` (the knob) is a child of the base, anchored at its centre.
+// area placed by its centre from its anchor; `joystick` (the knob) is a child of the base, anchored at its centre.
 class Joystick : public engine::Component {
  public:
   explicit Joystick(JoystickSettings settings = {}) : settings(settings) {}
@@ -52,7 +52,7 @@ class Joystick : public engine::Component {
   void OnDestroy() override;
 
  private:
-  glm::vec2 AreaOrigin() const;  // the area's top left in canvas units
+  glm::vec2 AreaOrigin() const;  // the base's anchor point in canvas units
   float PixelsPerUnit() const;
   void FollowLock();
   void ReadPointers();

@@ -27,7 +27,7 @@ TEST_F(Joy, TheFirstTouchByAnchorState) {
     engine::Object& canvas = scene.Create("Canvas");
     canvas.Add<engine::Canvas>();
     canvas.Add<engine::RectTransform>();
-    auto& base = scene.Create("Base", &canvas).Add<engine::RectTransform>(engine::RectSettings{.position = IDLE});
+    auto& base = scene.Create("Base", &canvas).Add<engine::RectTransform>(engine::RectSettings{.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = IDLE});
     auto& stick = canvas.Add<Joystick>(JoystickSettings{.anchorState = c.state, .joystickParentSize = BASE});
     stick.joystickParent = base;
     fresh.Frame(FRAME);

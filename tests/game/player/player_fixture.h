@@ -39,7 +39,7 @@ class PlayerFixture : public ::testing::Test {
     engine::Object& area = world.Create("Touch Area", &canvas);
     area.Add<engine::RectTransform>().Stretch();
     engine::Object& base = world.Create("Base", &area);
-    auto& baseRect = base.Add<engine::RectTransform>(engine::RectSettings{.position = IDLE});
+    auto& baseRect = base.Add<engine::RectTransform>(engine::RectSettings{.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = IDLE});
     settings.joystickParentSize = BASE;
     auto& j = area.Add<Joystick>(settings);
     j.joystickParent = baseRect;
