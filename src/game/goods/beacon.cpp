@@ -1,6 +1,7 @@
 #include "game/goods/beacon.h"
 
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "game/goods/beacon_player.h"
 
@@ -37,6 +38,9 @@ void Beacon::OnDisable() {
   player_ = nullptr;
   touching_ = nullptr;
   touchingColliders_ = 0;
+  // A zone going with its scene tells nobody: the handler may already be gone.
+  engine::Object& o = GetObject();
+  if (o.Destroying() || o.GetScene().Closing()) return;
   if (inside && beaconHandler_) beaconHandler_->OnExitBeacon(inside);
 }
 
