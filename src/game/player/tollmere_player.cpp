@@ -3,7 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/foundation/data/database.h"
+#include "game/foundation/data/id_generator.h"
 #include "game/foundation/data/player_status_database.h"
+#include "game/foundation/events/event_broadcaster.h"
+#include "game/foundation/events/events.h"
+#include "game/goods/collectable.h"
+#include "game/goods/inventory_database_linker.h"
 #include "game/player/player_data_adapter.h"
 #include "game/player/player_mover.h"
 
@@ -20,6 +25,22 @@ void TollmerePlayer::Initialize() {
   initialized_ = true;
   playerMover_ = GetObject().Get<PlayerMover>();
   InitializeLevels();
+  InitializeCollectHandler();
+  if (linkedInventory) InventoryDatabaseLinker::LinkDatabase(*linkedInventory, IdGenerator::Stock::Player());
+}
+
+void TollmerePlayer::InitializeCollectHandler() {
+  CollectHandler* intake = collectHandler.Get();
+  if (!intake) return;
+  intake->OnCollected().Subscribe(*this, [this](Collectable* good) {
+    if (!good) return;
+    EventBroadcaster::Broadcast(Events::PlayerCollected{good->Id()});
+    if (collectHandler && collectHandler->IsInventoryFull()) EventBroadcaster::Broadcast(Events::PlayerInventoryFull{});
+  });
+  intake->OnInventoryFull().Subscribe(*this, [this] {
+    glm::vec3 above = GetObject().Position() + glm::vec3(0, FULL_SIGN_HEIGHT, 0);
+    EventBroadcaster::Broadcast(Events::PlayFX(fullVFXId, above));
+  });
 }
 
 void TollmerePlayer::InitializeLevels() {
@@ -36,6 +57,9 @@ void TollmerePlayer::InitializeLevels() {
   });
   InventoryLevel.Subscribe(*this, [this](int level) {
     bagCapacity_.SetOriginalValue(playerDataAdapter_->GetPowerValueInt(PlayerPowerType::Inventory, level));
+  });
+  bagCapacity_.ReactiveValue().Subscribe(*this, [this](int capacity) {
+    if (bagStock) bagStock->SetCapacity(capacity);
   });
   // A bag level bought with a video changes no level here; the database's signal brings it.
   if (auto* status = DatabaseCenter::Get<PlayerStatusDatabase>())

@@ -6,7 +6,11 @@
 #include "engine/core/component.h"
 #include "engine/di/container.h"
 #include "engine/reactive/property.h"
+#include "engine/core/ref.h"
 #include "game/foundation/buffs/buffable_status.h"
+#include "game/goods/aligned_stock.h"
+#include "game/goods/collect_handler.h"
+#include "game/goods/linked_inventory.h"
 #include "game/player/player_data_adapter.h"
 
 namespace tollmere {
@@ -35,8 +39,15 @@ class TollmerePlayer : public engine::Component,
   engine::Property<int> InventoryLevel{0};
   engine::Property<int> WeaponLevel{0};  // the attack controller selects its weapon by it
 
+  // The same bag, stock and intake the Player holds.
+  engine::Ref<LinkedInventory> linkedInventory;
+  engine::Ref<AlignedStock> bagStock;
+  engine::Ref<CollectHandler> collectHandler;
+  int fullVFXId = 0;  // shown above the character when the bag refuses a good
+  static constexpr float FULL_SIGN_HEIGHT = 2.3f;
+
   void Inject(IPlayerDataAdapter& playerDataAdapter);
-  // Reads the levels and ties every value to them. The bag capacity is set before the saved goods come back.
+  // Reads the levels and ties every value to them, then brings the saved bag back: its capacity is set first.
   void Initialize();
 
   void IncreaseSpeedLevel();
@@ -56,6 +67,7 @@ class TollmerePlayer : public engine::Component,
 
  private:
   void InitializeLevels();
+  void InitializeCollectHandler();
 
   IPlayerDataAdapter* playerDataAdapter_ = nullptr;
   PlayerMover* playerMover_ = nullptr;
