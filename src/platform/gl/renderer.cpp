@@ -144,9 +144,9 @@ struct GlRenderer::Impl {
     alignCopies = uint32_t(std::max(align, 1) / std::gcd(std::max(align, 1), int(sizeof(Instance))));
     std::string batchedReading =
         fmt::format("#define BATCHED\n#define COPIES {}\n{}", std::max(mostCopies, 1), shaders::INSTANCE_READING);
-    auto both = [&](ShaderPair& pair, std::string_view name, std::string_view vertex, const std::string& fragment) {
-      return pair.instanced.Build(name, std::string(shaders::INSTANCE_READING) + std::string(vertex), fragment, error) &&
-             pair.batched.Build(name, batchedReading + std::string(vertex), fragment, error);
+    auto both = [&](ShaderPair& pair, std::string_view name, std::string vertex, const std::string& fragment) {
+      return pair.instanced.Build(name, shaders::INSTANCE_READING + vertex, fragment, error) &&
+             pair.batched.Build(name, batchedReading + vertex, fragment, error);
     };
     if (!both(depth, "shadow", shaders::DEPTH_VERTEX, shaders::DEPTH_FRAGMENT)) return false;
     std::string lit = std::string(shaders::LIGHTING) + shaders::GROUND_READING;
@@ -155,8 +155,11 @@ struct GlRenderer::Impl {
     const char* bodies[SURFACES] = {shaders::TOY_FRAGMENT, shaders::GRASS_FRAGMENT, shaders::SEA_FRAGMENT,
                                     shaders::STUDIO_FRAGMENT, shaders::INK_FRAGMENT};
     const char* names[SURFACES] = {"toy", "grass", "sea", "studio", "ink"};
+    // Ground, sea and studio take no paint from their vertices, only the tint.
+    const bool plain[SURFACES] = {false, true, true, true, false};
     for (int s = 0; s < SURFACES; s++) {
-      if (!both(surfaces[s], names[s], shaders::MESH_VERTEX, lit + bodies[s])) return false;
+      std::string vertex = std::string(plain[s] ? "#define PLAIN\n" : "") + shaders::MESH_VERTEX;
+      if (!both(surfaces[s], names[s], vertex, lit + bodies[s])) return false;
       surfaces[s].instanced.blur = surfaces[s].batched.blur = s == int(Surface::Toy) ? TOY_BLUR : GROUND_BLUR;
     }
     if (!effects.Build(error)) return false;

@@ -19,23 +19,31 @@ vec4 Glow() { return aGlow; }
 #endif
 )";
 
+// Every output costs a software driver per triangle on the drawing thread, so they are few: the tint is
+// multiplied in here, and the spot in the shadow map is found per pixel. Surfaces that have no paint of their
+// own (PLAIN) get the tint alone.
 const char* const MESH_VERTEX = R"(
 layout(location=0) in vec3 aPos; layout(location=1) in vec3 aNormal;
 layout(location=2) in vec4 aColour; layout(location=3) in vec4 aStain; layout(location=4) in vec3 aMore;
-uniform mat4 uView, uSunView, uJoint[9];
+uniform mat4 uView, uJoint[9];
 uniform float uInk;
 uniform vec3 uEye;
-out vec3 vPos, vNormal, vSun; out vec4 vColour, vStain, vTint, vGlow; out vec2 vOpenRib;
+out vec4 vPosOpen, vNormalRib, vColour, vStain; out vec3 vGlow;
 uniform bool uPosed;  // copies at rest skip the joints
 void main() {
   mat4 m = uPosed ? World() * uJoint[int(aMore.x)] : World();
-  vPos = (m * vec4(aPos, 1)).xyz;
-  vNormal = normalize(mat3(m) * aNormal);
-  vSun = (uSunView * vec4(vPos + vNormal * .09, 1)).xyz * .5 + .5;  // offset along the normal: no acne
-  vColour = aColour; vStain = aStain; vOpenRib = aMore.yz; vTint = Tint(); vGlow = Glow();
-  vec3 p = vPos;
+  vec3 pos = (m * vec4(aPos, 1)).xyz, normal = normalize(mat3(m) * aNormal);
+  vec4 tint = Tint();
+  vPosOpen = vec4(pos, aMore.y); vNormalRib = vec4(normal, aMore.z);
+#ifdef PLAIN
+  vColour = tint; vStain = vec4(0);
+#else
+  vColour = vec4(aColour.rgb * tint.rgb, aColour.a); vStain = vec4(aStain.rgb * tint.rgb, aStain.w);
+#endif
+  vGlow = Glow().rgb;
+  vec3 p = pos;
   // The outline is pushed back from the eye, so small parts get no line and faces are not scribbled over.
-  if (uInk > 0.) p += (vNormal * step(0., aColour.a) + normalize(vPos - uEye) * 2.5) * uInk;
+  if (uInk > 0.) p += (normal * step(0., aColour.a) + normalize(pos - uEye) * 2.5) * uInk;
   gl_Position = uView * vec4(p, 1);
 })";
 
@@ -50,9 +58,13 @@ void main() { gl_Position = uView * (World() * (uPosed ? uJoint[int(aMore.x)] * 
 const char* const DEPTH_FRAGMENT = "void main() {}";
 
 const char* const LIGHTING = R"(
-in vec3 vPos, vNormal, vSun; in vec4 vColour, vStain, vTint, vGlow; in vec2 vOpenRib;
+in vec4 vPosOpen, vNormalRib, vColour, vStain; in vec3 vGlow;
+#define vPos vPosOpen.xyz
+#define vNormal vNormalRib.xyz
+#define vOpenRib vec2(vPosOpen.w, vNormalRib.w)
 out vec4 frag;
 uniform highp sampler2DShadow uShadow;
+uniform mat4 uSunView;
 uniform vec3 uEye, uSun;
 uniform float uBlur, uShadows;
 uniform vec2 uScreen;
@@ -60,7 +72,8 @@ const vec3 Warm = vec3(1.05, 1.03, .98), Cool = vec3(.74, .75, .96);
 vec3 hex(int c) { return vec3(c >> 16, c >> 8 & 255, c & 255) / 255.; }
 float inside(float d, float soft) { return clamp(.5 - d / soft, 0., 1.); }
 float sunlit() {
-  vec3 a = vec3(1, .4, 0) * uBlur, b = vec3(-.4, 1, 0) * uBlur, p = vSun - vec3(0, 0, .0013);
+  vec3 at = (uSunView * vec4(vPos + normalize(vNormal) * .09, 1)).xyz * .5 + .5;  // off the surface: no acne
+  vec3 a = vec3(1, .4, 0) * uBlur, b = vec3(-.4, 1, 0) * uBlur, p = at - vec3(0, 0, .0013);
   float taps = .25 * (texture(uShadow, p + a) + texture(uShadow, p - a) + texture(uShadow, p + b) + texture(uShadow, p - b));
   return mix(1., taps, uShadows);
 }
@@ -79,24 +92,24 @@ const char* const TOY_FRAGMENT = R"(
 void main() {
   vec3 n = normalize(vNormal), v = normalize(uEye - vPos);
   vec3 stain = vStain.rgb * mix(vec3(1), vec3(.93, .8, .66), smoothstep(.36, .5, abs(fract(vOpenRib.y + .5) - .5)));
-  vec3 c = mix(vColour.rgb, stain, inside(vStain.w, fwidth(vStain.w) + 1e-4)) * vTint.rgb;
+  vec3 c = mix(vColour.rgb, stain, inside(vStain.w, fwidth(vStain.w) + 1e-4));
   float sun = sunlit(), open = vOpenRib.x, facing = max(dot(n, v), 0.), gloss = max(vColour.a, 0.);
   float light = smoothstep(.3, .92, dot(n, uSun) * .5 + .5) * mix(.35, 1., sun);
   vec3 lit = shade(c, light) * mix(c * .5 + vec3(.26, .14, .22), vec3(1), open);
   lit += c * (1. - light) * (.08 * facing + vec3(.24, .17, .02) * smoothstep(.25, -.6, n.y));  // warm bounce
   lit += pow(1. - facing, 3.) * open * (.16 + .2 * n.y) * vec3(.9, .97, 1);                     // rim
   lit += pow(max(dot(n, normalize(uSun + v)), 0.), 14. + 50. * gloss) * gloss * .55 * sun;
-  frag = vec4((vColour.a < 0. ? c : lit) + vGlow.rgb, 1);
+  frag = vec4((vColour.a < 0. ? c : lit) + vGlow, 1);
 })";
 
 // The back faces of a slightly swollen copy: an outline in a deep shade of the model's own colour.
 const char* const INK_FRAGMENT = R"(
 void main() {
-  vec3 c = vColour.rgb * vTint.rgb;
-  frag = vec4(c * c * .42 + vec3(.13, .03, .1) + vGlow.rgb * .5, 1);
+  vec3 c = vColour.rgb;
+  frag = vec4(c * c * .42 + vec3(.13, .03, .1) + vGlow * .5, 1);
 })";
 
-// Grass, paths and the pond, all from the ground map. The pond's ripples drift with time.
+// Grass, paths and the pond, all from the ground map; PLAIN. The pond's ripples drift with time.
 const char* const GRASS_FRAGMENT = R"(
 void main() {
   vec2 p = vPos.xz;
@@ -114,11 +127,11 @@ void main() {
   float ring = .75 + .12 * sin(uTime * 1.3);
   pond = mix(pond, vec3(1), max(inside(-behind.b - .16 + ripple * .05, px), .3 * inside(abs(m.b + ring + ripple * .08) - .05, px)) * .9);
   c = mix(c, mix(pond, hex(0xB9824E), inside(-behind.b, px)), inside(m.b, px));
-  c *= vTint.rgb;
-  frag = vec4(shade(c, mix(.12, .92, sunlit()) * (1. - m.a * .8)) * (1. - m.a * .12) + vGlow.rgb, 1);
+  c *= vColour.rgb;
+  frag = vec4(shade(c, mix(.12, .92, sunlit()) * (1. - m.a * .8)) * (1. - m.a * .12) + vGlow, 1);
 })";
 
-// The sea: deepening away from the coast, a net of light, and bands of foam that breathe with the tide.
+// The sea, PLAIN: deepening away from the coast, a net of light, and bands of foam that breathe with the tide.
 const char* const SEA_FRAGMENT = R"(
 void main() {
   vec2 p = vPos.xz;
@@ -134,15 +147,15 @@ void main() {
   foam += inside(map(p).b + fine * .06, px) + .5 * inside(abs(map(p).b - .25) - .05 * (fine + .7), px);
   c = mix(c, vec3(1), min(foam, 1.));
   c = mix(c, mix(hex(0xFDE7AE), hex(0xEBC583), inside(-d - .4, .15)), inside(tide, px));
-  frag = vec4(shade(c * vTint.rgb, mix(.25, .92, sunlit())) + vGlow.rgb, 1);
+  frag = vec4(shade(c * vColour.rgb, mix(.25, .92, sunlit())) + vGlow, 1);
 })";
 
-// The photo-studio floor behind the line-up and portraits.
+// The photo-studio floor behind the line-up and portraits; PLAIN.
 const char* const STUDIO_FRAGMENT = R"(
 void main() {
   float r = length(gl_FragCoord.xy / uScreen - vec2(.5, .42));
-  vec3 c = mix(hex(0xE9F8FA), hex(0x93D2F0), smoothstep(.1, .75, r)) * vTint.rgb;
-  frag = vec4(shade(c, mix(.42, .88, sunlit())) + vGlow.rgb, 1);
+  vec3 c = mix(hex(0xE9F8FA), hex(0x93D2F0), smoothstep(.1, .75, r)) * vColour.rgb;
+  frag = vec4(shade(c, mix(.42, .88, sunlit())) + vGlow, 1);
 })";
 
 const char* const SPRITE_VERTEX = R"(

@@ -38,6 +38,13 @@ struct Picture {
       for (int x = 0; x < size.x; x++) n += !At(x, y).Near(c, tolerance);
     return n;
   }
+  // How many pixels differ from the same pixel of `o` by more than `tolerance`.
+  int CountUnlike(const Picture& o, int tolerance = 2) const {
+    int n = 0;
+    for (int y = 0; y < size.y; y++)
+      for (int x = 0; x < size.x; x++) n += !At(x, y).Near(o.At(x, y), tolerance);
+    return n;
+  }
 };
 
 inline Rgba ToRgba(glm::vec4 c) { return {int(c.r * 255 + .5f), int(c.g * 255 + .5f), int(c.b * 255 + .5f), int(c.a * 255 + .5f)}; }

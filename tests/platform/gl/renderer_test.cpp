@@ -86,6 +86,30 @@ TEST_F(RenderTest, CopiesOfAModelShareOneDrawPerPass) {
   EXPECT_EQ(renderer->Stats().batches, 2) << "one for the 400 at rest, one for the posed copy";
 }
 
+// Many copies of a small model are drawn a block at a time; each must land, turn, tint and glow as it would
+// drawn on its own, also past the end of the first block and in the shadow map.
+TEST_F(RenderTest, CopiesDrawnTogetherLookAsEachDrawnAlone) {
+  Look({0, 14, -14}, {0, 0, 0});
+  auto ball = Ball(.2f);
+  const int COPIES = 1100;  // more than two blocks' worth
+  std::vector<engine::MeshRenderer*> copies;
+  for (int i = 0; i < COPIES; i++) {
+    auto& r = Put(ball, {(i % 44) * .36f - 7.8f, 0, (i / 44) * .36f - 4.5f});
+    r.GetObject().SetLocalEuler({0, i * 7.f, 0});
+    r.material.tint = {1, (i % 3) / 2.f, (i % 5) / 4.f, 1};
+    if (i % 7 == 0) r.material.emission = {.4f, 0, 0};
+    copies.push_back(&r);
+  }
+  Picture together = Frame();
+  int togetherDraws = renderer->Stats().batches;
+  for (auto* r : copies) r->model = std::make_shared<engine::Model>(*ball);  // a model each: a draw each
+  Picture alone = Frame();
+  EXPECT_LT(togetherDraws, 10);
+  EXPECT_GE(renderer->Stats().batches, COPIES);
+  EXPECT_GT(together.CountUnlike(ToRgba(SKY)), SCREEN.x * SCREEN.y / 4) << "the copies cover much of the view";
+  EXPECT_LE(together.CountUnlike(alone), SCREEN.x * SCREEN.y / 10000) << "no more than rounding on an edge";
+}
+
 TEST_F(RenderTest, TheWorldIsDrawnAtTheRenderScaleWithTheQualitysSamples) {
   Look({0, 2, -10}, {0, 1, 0});
   Put(Ball(), {0, 0, 0});
