@@ -9,7 +9,11 @@ namespace {
 Engine* current = nullptr;
 }
 
-Engine::Engine(EngineSettings settings) : random(settings.seed), previous_(current) {
+namespace {
+uint64_t engines = 0;
+}
+
+Engine::Engine(EngineSettings settings) : random(settings.seed), id_(++engines), previous_(current) {
   clock.calendarStart = settings.calendarStart
                             ? settings.calendarStart
                             : std::chrono::duration_cast<std::chrono::seconds>(

@@ -57,12 +57,21 @@ class Engine : public Lifetime {
   // A service that lives as long as the engine, made on first use; they end in the reverse order of their making.
   template <class T>
   T& Service() {
+    // Asked for often (every DatabaseCenter::Get, every UiSystem::Get): remember where it was in this engine.
     static const char key = 0;
-    for (auto& s : services_)
-      if (s.key == &key) return *static_cast<T*>(s.value.get());
+    static uint64_t seenIn = 0;
+    static size_t seenAt = 0;
+    if (seenIn == id_ && seenAt < services_.size() && services_[seenAt].key == &key)
+      return *static_cast<T*>(services_[seenAt].value.get());
+    for (size_t i = 0; i < services_.size(); i++)
+      if (services_[i].key == &key) {
+        seenIn = id_, seenAt = i;
+        return *static_cast<T*>(services_[i].value.get());
+      }
     auto made = std::make_shared<T>();
     T& ref = *made;
     services_.push_back({&key, std::move(made)});
+    seenIn = id_, seenAt = services_.size() - 1;
     return ref;
   }
 
@@ -79,6 +88,7 @@ class Engine : public Lifetime {
   std::array<std::vector<Hook>, static_cast<size_t>(Phase::Count)> hooks_;
   std::vector<ServiceEntry> services_;
   uint64_t nextHook_ = 1;
+  uint64_t id_;  // each engine of the process has its own, so caches of an earlier one never match
   std::shared_ptr<Engine*> self_ = std::make_shared<Engine*>(this);  // lets hooks outlive the engine safely
   double fixedAccumulator_ = 0;
   bool quit_ = false;

@@ -173,3 +173,24 @@ TEST(SceneMoveTest, AnObjectMovedUnderAnotherScenesObjectGoesWithThatScene) {
 }
 
 }  // namespace
+
+namespace {
+struct Counter {
+  int value = 0;
+};
+
+TEST(ServiceTest, EachEngineHasItsOwnEvenWhenAskedInTurns) {
+  auto first = std::make_unique<engine::Engine>();
+  first->Service<Counter>().value = 1;
+  {
+    engine::Engine second;
+    EXPECT_EQ(second.Service<Counter>().value, 0);
+    second.Service<Counter>().value = 2;
+    EXPECT_EQ(first->Service<Counter>().value, 1);
+    EXPECT_EQ(second.Service<Counter>().value, 2);
+  }
+  first.reset();
+  engine::Engine third;  // may sit where the first one was
+  EXPECT_EQ(third.Service<Counter>().value, 0);
+}
+}  // namespace
