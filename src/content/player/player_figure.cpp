@@ -20,6 +20,7 @@
 #include "game/player/player_celebrations.h"
 #include "game/player/player_equipment_view.h"
 #include "game/player/player_ground_checker.h"
+#include "game/player/player_interaction_handler.h"
 #include "game/player/player_mesh_control.h"
 #include "game/player/player_mover.h"
 #include "game/player/pop_signs.h"
@@ -93,6 +94,7 @@ tollmere::Player& BuildPlayerCharacter(engine::Scene& scene, ModelLibrary& model
   root.Add<engine::CapsuleCollider>(engine::CapsuleShape{.radius = RADIUS, .height = HEIGHT, .center = {0, HEIGHT / 2, 0}});
   engine::Object& reach = scene.Create("Interaction", &root);
   auto& reachCollider = reach.Add<engine::SphereCollider>(engine::SphereShape{.radius = REACH, .center = {0, 0.5f, 0}, .trigger = true});
+  reach.Add<tollmere::PlayerInteractionHandler>();  // the egg carrier and the rod are handed to it by their owners
 
   // The figure, kept on the ground below it.
   engine::Object& visual = scene.Create("Visual", &root);
