@@ -72,27 +72,43 @@ const GpuBatch* MeshCache::Batch(GpuMesh& mesh, const engine::Model& model, int 
   b.copies = std::min(mostCopies, BATCH_VERTICES / verts);
   b.perCopy = static_cast<GLsizei>(model.index.size());
   std::vector<engine::Vertex> vertices;
+  std::vector<glm::vec3> positions;
   std::vector<uint16_t> marks, indices;
   vertices.reserve(size_t(verts) * b.copies);
   marks.reserve(vertices.capacity());
   indices.reserve(model.index.size() * b.copies);
   for (int c = 0; c < b.copies; c++) {
     vertices.insert(vertices.end(), model.verts.begin(), model.verts.end());
+    for (const engine::Vertex& v : model.verts) positions.push_back(v.pos);
     marks.insert(marks.end(), verts, static_cast<uint16_t>(c));
     for (uint32_t i : model.index) indices.push_back(static_cast<uint16_t>(c * verts + i));
   }
-  b.vao = MakeVertexArray();
-  b.vertices = MakeBuffer(), b.copyMarks = MakeBuffer(), b.indices = MakeBuffer();
-  glBindVertexArray(b.vao.Id());
+  b.vertices = MakeBuffer(), b.positions = MakeBuffer(), b.copyMarks = MakeBuffer(), b.indices = MakeBuffer();
   glBindBuffer(GL_ARRAY_BUFFER, b.vertices.Id());
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(engine::Vertex), vertices.data(), GL_STATIC_DRAW);
-  PointVertices();
+  glBindBuffer(GL_ARRAY_BUFFER, b.positions.Id());
+  glBufferData(GL_ARRAY_BUFFER, positions.size() * sizeof(glm::vec3), positions.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, b.copyMarks.Id());
   glBufferData(GL_ARRAY_BUFFER, marks.size() * sizeof(uint16_t), marks.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(COPY_SLOT);
-  glVertexAttribPointer(COPY_SLOT, 1, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(uint16_t), nullptr);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices.Id());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+  auto pointMarks = [&] {
+    glBindBuffer(GL_ARRAY_BUFFER, b.copyMarks.Id());
+    glEnableVertexAttribArray(COPY_SLOT);
+    glVertexAttribPointer(COPY_SLOT, 1, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(uint16_t), nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices.Id());
+  };
+  b.vao = MakeVertexArray();
+  glBindVertexArray(b.vao.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, b.vertices.Id());
+  PointVertices();
+  pointMarks();
+  b.shadowVao = MakeVertexArray();
+  glBindVertexArray(b.shadowVao.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, b.positions.Id());
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+  pointMarks();
   glBindVertexArray(0);
   return &b;
 }

@@ -20,8 +20,8 @@ struct Instance {
 // places a whole run of copies from a block of instances. A software driver pays for every instance of an
 // instanced draw as for a draw of its own; this way it pays per vertex only.
 struct GpuBatch {
-  VertexArray vao;
-  Buffer vertices, copyMarks, indices;
+  VertexArray vao, shadowVao;  // the shadow pass reads positions only, packed tight
+  Buffer vertices, positions, copyMarks, indices;
   int copies = 0;       // how many one draw can place
   GLsizei perCopy = 0;  // indices of one copy
 };

@@ -279,7 +279,7 @@ struct GlRenderer::Impl {
       if (run.batch) {
         glBindBufferRange(GL_UNIFORM_BUFFER, COPIES_BINDING, instances.Id(), GLintptr(run.first * sizeof(Instance)),
                           GLsizeiptr(size_t(mostCopies) * sizeof(Instance)));
-        glBindVertexArray(run.batch->vao.Id());
+        glBindVertexArray(pair == &depth ? run.batch->shadowVao.Id() : run.batch->vao.Id());
         glDrawElements(GL_TRIANGLES, run.batch->perCopy * GLsizei(run.count), GL_UNSIGNED_SHORT, nullptr);
       } else {
         glBindVertexArray(run.mesh->vao.Id());
@@ -329,7 +329,9 @@ struct GlRenderer::Impl {
 
   // Gathers, culls and orders what one camera sees, then draws its passes into the bound target.
   // An overlay camera draws over the cameras before it: with a see-through clear colour it clears depth only.
-  void DrawCamera(const engine::Camera& camera, glm::ivec2 size, bool shadows, bool overlay = false) {
+  // `target` is handed in rather than asked of GL: a query can stall the pipeline.
+  void DrawCamera(const engine::Camera& camera, const Target& target, bool shadows, bool overlay = false) {
+    glm::ivec2 size = target.Size();
     float aspect = float(size.x) / float(size.y);
     glm::mat4 view = camera.View();
     Pass pass{camera.Projection(aspect) * view, {}, camera.Eye(), glm::vec2(size), shadows};
@@ -367,8 +369,6 @@ struct GlRenderer::Impl {
     Plan(inked, instanceCount);
     FillInstances(instanceCount);
 
-    GLint drawFrame = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawFrame);
     glEnable(GL_DEPTH_TEST), glEnable(GL_CULL_FACE), glDisable(GL_BLEND);
     // The world is left-handed and so is the view: faces turned to the eye wind clockwise on screen.
     glFrontFace(GL_CW);
@@ -381,8 +381,7 @@ struct GlRenderer::Impl {
       Submit(0, colourRuns, &depth, sunPass, false);
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, drawFrame);
-    glViewport(0, 0, size.x, size.y);
+    target.Bind();
     glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, camera.clearColour.a);
     glClear(overlay && camera.clearColour.a < 1 ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE1), glBindTexture(GL_TEXTURE_2D, ground.Id());
@@ -487,9 +486,7 @@ struct GlRenderer::Impl {
     });
     for (engine::Camera* c : cameras) {
       if (!c->target) continue;
-      Target& target = TargetFor(c->target, 0, 1);
-      target.Bind();
-      DrawCamera(*c, target.Size(), s.shadows);
+      DrawCamera(*c, TargetFor(c->target, 0, 1), s.shadows);
       c->target->drawn++;
       stats.cameras++;
     }
@@ -500,7 +497,7 @@ struct GlRenderer::Impl {
     bool any = false;
     for (engine::Camera* c : cameras) {
       if (c->target) continue;
-      DrawCamera(*c, size, s.shadows, any);
+      DrawCamera(*c, worldTarget, s.shadows, any);
       any = true;
       stats.cameras++;
     }
