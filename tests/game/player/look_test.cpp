@@ -6,7 +6,11 @@
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
+#include <filesystem>
+
 #include "engine/physics/sphere_collider.h"
+#include "engine/storage/storage.h"
+#include "game/foundation/save/save_store.h"
 #include "game/player/player.h"
 #include "game/player/player_mesh_control.h"
 #include "game/player/player_mover.h"
@@ -121,6 +125,28 @@ TEST_F(LookTest, ASkinThatCannotBeBuiltLeavesThePresentLook) {
     EXPECT_FALSE(bodyMesh.Enabled());
     EXPECT_EQ(mesh.TargetAnimator(), KnightAnimator());
   }
+}
+
+TEST_F(LookTest, TheWornSkinAtStartAndEveryChangeAfter) {
+  auto folder = std::filesystem::temp_directory_path() / "tollmere-player-skins";
+  std::filesystem::remove_all(folder);
+  {
+    engine::Storage storage(engine::StorageSettings{.dataFolder = folder});
+    ASSERT_TRUE(storage.Open());
+    SaveStore::Use(&storage);
+    SaveStore::Save(SkinDatabase::SAVE_KEY, *engine::Json::Parse(R"({"equipmentId": 1002, "hasItemList": [1000, 1002]})"));
+    DatabaseCenter::Register(std::make_unique<SkinDatabase>(
+        "id,tag,skin_type,skin_name,skin_prefab,price_type,price_count,list_order\n"
+        "1000,Basic,Hat,Cap,Crown,None,0,0\n1002,Basic,Model,Knight,Knight,Gem,30,1\n"));
+    engine.Frame(1 / 50.f);  // the look starts
+    EXPECT_NE(mesh.ShownModel(), nullptr) << "the saved skin is worn";
+    DatabaseCenter::Get<SkinDatabase>()->ChangeEquipmentSkin(1000);
+    EXPECT_EQ(mesh.ShownModel(), nullptr);
+    EXPECT_TRUE(defaultHat.Enabled());
+    EXPECT_EQ(mesh.TargetAnimator(), &basic);
+    SaveStore::Use(nullptr);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(LookTest, LookAtTurnsAboutTheVerticalOnly) {
