@@ -46,6 +46,7 @@ class Component : public Handled, public Lifetime {
   bool started_ = false;
   bool live_ = false;  // between OnEnable and OnDisable
   bool destroying_ = false;
+  size_t slot_ = 0;  // where it stands in its scene's list of components
 };
 
 }  // namespace engine

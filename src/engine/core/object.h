@@ -151,6 +151,7 @@ class Object : public Handled, public Lifetime {
   mutable glm::mat4 world_{1};
   mutable bool worldDirty_ = true;
   uint64_t poseVersion_ = 0;
+  size_t slot_ = 0;  // where it stands in its scene's list
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@ Scene::~Scene() { Close(); }
 Object& Scene::Create(std::string name, Object* parent) {
   auto object = std::make_unique<Object>(*this, std::move(name));
   Object& ref = *object;
+  ref.slot_ = objects_.size();
   objects_.push_back(std::move(object));
   if (parent) ref.SetParent(parent, false);
   return ref;
@@ -19,7 +20,7 @@ Object& Scene::Create(std::string name, Object* parent) {
 std::vector<Object*> Scene::Roots() const {
   std::vector<Object*> roots;
   for (auto& o : objects_)
-    if (!o->parent_ && !o->destroying_) roots.push_back(o.get());
+    if (o && !o->parent_ && !o->destroying_) roots.push_back(o.get());
   return roots;
 }
 
@@ -27,7 +28,7 @@ Object* Scene::Find(std::string_view path) const {
   size_t slash = path.find('/');
   std::string_view first = path.substr(0, slash);
   for (auto& o : objects_)
-    if (!o->parent_ && !o->destroying_ && o->name_ == first)
+    if (o && !o->parent_ && !o->destroying_ && o->name_ == first)
       return slash == std::string_view::npos ? o.get() : o->Find(path.substr(slash + 1));
   return nullptr;
 }
@@ -110,32 +111,52 @@ bool Scene::Adopt(Object& o) {
   for (size_t i = 0; i < subtree.size(); i++)
     for (Object* child : subtree[i]->children_) subtree.push_back(child);
   for (Object* at : subtree) {
-    auto owned = std::find_if(from.objects_.begin(), from.objects_.end(), [at](auto& p) { return p.get() == at; });
-    if (owned != from.objects_.end()) {
-      objects_.push_back(std::move(*owned));
-      from.objects_.erase(owned);
+    // Each object and component knows its place in its scene's lists, so moving one costs the same in a scene of
+    // ten objects as in one of ten thousand. The old scene may be walking its lists now: it keeps a gap there,
+    // closed at its end of frame.
+    if (at->slot_ < from.objects_.size() && from.objects_[at->slot_].get() == at) {
+      size_t old = at->slot_;
+      at->slot_ = objects_.size();
+      objects_.push_back(std::move(from.objects_[old]));
+      from.gaps_ = true;
     }
     at->scene_ = this;
     for (auto& c : at->components_) {
-      // The old scene may be walking its components now: leave a gap there, closed at its end of frame.
-      std::replace(from.components_.begin(), from.components_.end(), c.get(), static_cast<Component*>(nullptr));
-      components_.push_back(c.get());
-      if (std::find(from.starting_.begin(), from.starting_.end(), c.get()) != from.starting_.end()) {
-        std::erase(from.starting_, c.get());
-        starting_.push_back(c.get());
+      Component* k = c.get();
+      if (k->slot_ < from.components_.size() && from.components_[k->slot_] == k) from.components_[k->slot_] = nullptr;
+      from.gaps_ = true;
+      k->slot_ = components_.size();
+      components_.push_back(k);
+      if (!k->started_ && std::find(from.starting_.begin(), from.starting_.end(), k) != from.starting_.end()) {
+        std::erase(from.starting_, k);
+        starting_.push_back(k);
       }
-      if (c->destroying_) {
-        std::erase(from.dyingComponents_, c.get());
-        dyingComponents_.push_back(c.get());
+      if (k->destroying_) {
+        std::erase(from.dyingComponents_, k);
+        dyingComponents_.push_back(k);
       }
     }
   }
   return true;
 }
 
-void Scene::DestroyPending() {
+void Scene::CloseGaps() {
+  if (!gaps_) return;
+  gaps_ = false;
+  std::erase_if(objects_, [](auto& owned) { return !owned || owned->torn_; });
+  for (size_t i = 0; i < objects_.size(); i++) objects_[i]->slot_ = i;
   std::erase(components_, static_cast<Component*>(nullptr));
-  if (dyingObjects_.empty() && dyingComponents_.empty()) return;
+  for (size_t i = 0; i < components_.size(); i++) components_[i]->slot_ = i;
+}
+
+void Scene::Forget(Component& c) {
+  if (c.slot_ < components_.size() && components_[c.slot_] == &c) components_[c.slot_] = nullptr;
+  gaps_ = true;
+  if (!c.started_) std::erase(starting_, &c);
+}
+
+void Scene::DestroyPending() {
+  if (dyingObjects_.empty() && dyingComponents_.empty()) return CloseGaps();
   // Destruction can queue more destruction (OnDestroy destroying another object): repeat until calm.
   while (!dyingObjects_.empty() || !dyingComponents_.empty()) {
     auto components = std::exchange(dyingComponents_, {});
@@ -147,12 +168,10 @@ void Scene::DestroyPending() {
       }
       c->EndWork();
       if (c->awoken_) c->OnDestroy();
-      std::erase(components_, c);
-      std::erase(starting_, c);
+      Forget(*c);
       std::erase_if(o.components_, [c](auto& owned) { return owned.get() == c; });
     }
     auto objects = std::exchange(dyingObjects_, {});
-    std::vector<Component*> removed;
     for (Object* o : objects) {
       // A child queued together with its parent is deleted with it.
       if (o->torn_) continue;
@@ -160,23 +179,21 @@ void Scene::DestroyPending() {
       while (!stack.empty()) {
         Object* at = stack.back();
         stack.pop_back();
-        for (auto& c : at->components_) removed.push_back(c.get());
+        for (auto& c : at->components_) Forget(*c);
         for (Object* child : at->children_) stack.push_back(child);
       }
-      std::sort(removed.begin(), removed.end());
-      std::erase_if(components_, [&](Component* c) { return std::binary_search(removed.begin(), removed.end(), c); });
-      std::erase_if(starting_, [&](Component* c) { return std::binary_search(removed.begin(), removed.end(), c); });
-      removed.clear();
       Delete(*o);
+      gaps_ = true;
     }
-    std::erase_if(objects_, [](auto& owned) { return owned->torn_; });
   }
+  CloseGaps();
 }
 
 void Scene::Close() {
   if (closing_) return;
   closing_ = true;
   for (auto& o : objects_) {
+    if (!o) continue;
     for (auto& c : o->components_) c->EndWork();
     o->EndWork();
   }

@@ -33,7 +33,9 @@ class Scene : public Lifetime {
       for (T* t : root->GetAllInChildren<T>(includeInactive)) found.push_back(t);
     return found;
   }
-  size_t ObjectCount() const { return objects_.size(); }
+  size_t ObjectCount() const {
+    return std::count_if(objects_.begin(), objects_.end(), [](auto& o) { return o && !o->torn_; });
+  }
   bool Closing() const { return closing_; }
   // Moves a root object of another scene, with everything under it, into this one: an object re-parented under
   // an object of another scene goes with its parent. Refused (false) while either scene closes or the object is
@@ -55,7 +57,13 @@ class Scene : public Lifetime {
   friend class Component;
   template <class F>
   void EachLive(F&& f);
-  void Register(Component& c) { components_.push_back(&c); starting_.push_back(&c); }
+  void Register(Component& c) {
+    c.slot_ = components_.size();
+    components_.push_back(&c);
+    starting_.push_back(&c);
+  }
+  void Forget(Component& c);  // out of the lists the frame walks, leaving a gap
+  void CloseGaps();
   void QueueDestroy(Object& o);
   void QueueDestroy(Component& c);
   void Delete(Object& o);
@@ -67,6 +75,7 @@ class Scene : public Lifetime {
   std::vector<Object*> dyingObjects_;
   std::vector<Component*> dyingComponents_;
   bool closing_ = false;
+  bool gaps_ = false;  // objects or components left the lists this frame
 };
 
 // The scenes of the running engine: additive loading and unloading, with progress, over frames.
