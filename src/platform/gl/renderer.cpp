@@ -150,7 +150,8 @@ struct GlRenderer::Impl {
     };
     if (!both(depth, "shadow", shaders::DEPTH_VERTEX, shaders::DEPTH_FRAGMENT)) return false;
     std::string lit = std::string(shaders::LIGHTING) + shaders::GROUND_READING;
-    if (!both(ink, "outline", shaders::MESH_VERTEX, lit + shaders::INK_FRAGMENT)) return false;
+    if (!both(ink, "outline", std::string("#define INK\n") + shaders::MESH_VERTEX, lit + shaders::INK_FRAGMENT))
+      return false;
     ink.instanced.swell = ink.batched.swell = INK_SWELL;
     const char* bodies[SURFACES] = {shaders::TOY_FRAGMENT, shaders::GRASS_FRAGMENT, shaders::SEA_FRAGMENT,
                                     shaders::STUDIO_FRAGMENT, shaders::INK_FRAGMENT};

@@ -21,7 +21,8 @@ vec4 Glow() { return aGlow; }
 
 // Every output costs a software driver per triangle on the drawing thread, so they are few: the tint is
 // multiplied in here, and the spot in the shadow map is found per pixel. Surfaces that have no paint of their
-// own (PLAIN) get the tint alone.
+// own (PLAIN) get the tint alone; the outline (INK) swells the model. What a variant does not need is left out
+// rather than branched over, since a software driver runs both sides of a branch.
 const char* const MESH_VERTEX = R"(
 layout(location=0) in vec3 aPos; layout(location=1) in vec3 aNormal;
 layout(location=2) in vec4 aColour; layout(location=3) in vec4 aStain; layout(location=4) in vec3 aMore;
@@ -31,7 +32,11 @@ uniform vec3 uEye;
 out vec4 vPosOpen, vNormalRib, vColour, vStain; out vec3 vGlow;
 uniform bool uPosed;  // copies at rest skip the joints
 void main() {
+#ifdef BATCHED
+  mat4 m = World();  // batches hold copies at rest: no joints to pay for
+#else
   mat4 m = uPosed ? World() * uJoint[int(aMore.x)] : World();
+#endif
   vec3 pos = (m * vec4(aPos, 1)).xyz, normal = normalize(mat3(m) * aNormal);
   vec4 tint = Tint();
   vPosOpen = vec4(pos, aMore.y); vNormalRib = vec4(normal, aMore.z);
@@ -42,8 +47,10 @@ void main() {
 #endif
   vGlow = Glow().rgb;
   vec3 p = pos;
+#ifdef INK
   // The outline is pushed back from the eye, so small parts get no line and faces are not scribbled over.
-  if (uInk > 0.) p += (normal * step(0., aColour.a) + normalize(pos - uEye) * 2.5) * uInk;
+  p += (normal * step(0., aColour.a) + normalize(pos - uEye) * 2.5) * uInk;
+#endif
   gl_Position = uView * vec4(p, 1);
 })";
 
@@ -52,7 +59,13 @@ const char* const DEPTH_VERTEX = R"(
 layout(location=0) in vec3 aPos; layout(location=4) in vec3 aMore;
 uniform mat4 uView, uJoint[9];
 uniform bool uPosed;
-void main() { gl_Position = uView * (World() * (uPosed ? uJoint[int(aMore.x)] * vec4(aPos, 1) : vec4(aPos, 1))); }
+void main() {
+#ifdef BATCHED
+  gl_Position = uView * (World() * vec4(aPos, 1));
+#else
+  gl_Position = uView * (World() * (uPosed ? uJoint[int(aMore.x)] * vec4(aPos, 1) : vec4(aPos, 1)));
+#endif
+}
 )";
 
 const char* const DEPTH_FRAGMENT = "void main() {}";
