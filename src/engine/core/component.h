@@ -27,9 +27,11 @@ class Component : public Handled, public Lifetime {
   virtual void Awake() {}       // once, when the object is first active
   virtual void OnEnable() {}    // each time it becomes active and enabled
   virtual void Start() {}       // once, before its first Update
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}  // after every Update, routine and tween of the frame
+  // The frame's hooks. The engine's own do nothing but say so, and are not called again: a scene of thousands of
+  // goods pays only for the components that have something to do each frame.
+  virtual void FixedUpdate() { idle_ |= FIXED; }
+  virtual void Update() { idle_ |= UPDATE; }
+  virtual void LateUpdate() { idle_ |= LATE; }  // after every Update, routine and tween of the frame
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& other) {}
@@ -47,6 +49,9 @@ class Component : public Handled, public Lifetime {
   bool live_ = false;  // between OnEnable and OnDisable
   bool destroying_ = false;
   size_t slot_ = 0;  // where it stands in its scene's list of components
+  enum : uint8_t { FIXED = 1, UPDATE = 2, LATE = 4 };
+  uint8_t idle_ = 0;  // the frame hooks found to do nothing
+  bool queued_ = false;  // waiting for its Start
 };
 
 }  // namespace engine

@@ -64,6 +64,7 @@ void Object::UpdateActive(bool parentActive) {
       }
       if (c.enabled_ && !c.live_ && activeInHierarchy_) {
         c.live_ = true;
+        scene_->QueueStart(c);
         c.OnEnable();
       }
     } else if (c.live_) {
@@ -84,6 +85,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     c.Awake();
     if (c.enabled_ && activeInHierarchy_ && !c.destroying_) {
       c.live_ = true;
+      scene_->QueueStart(c);
       c.OnEnable();
     }
   }

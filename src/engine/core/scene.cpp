@@ -34,38 +34,38 @@ Object* Scene::Find(std::string_view path) const {
 }
 
 template <class F>
-void Scene::EachLive(F&& f) {
+void Scene::EachLive(uint8_t hook, F&& f) {
   // Components added during the walk wait for the next frame; removals happen at its end.
   size_t count = components_.size();
   for (size_t i = 0; i < count; i++) {
     Component* c = components_[i];
-    if (c && c->live_ && c->started_ && !c->destroying_ && !c->object_->destroying_) f(*c);
+    if (c && !(c->idle_ & hook) && c->live_ && c->started_ && !c->destroying_ && !c->object_->destroying_) f(*c);
   }
 }
 
-void Scene::FixedUpdate() { EachLive([](Component& c) { c.FixedUpdate(); }); }
+void Scene::FixedUpdate() { EachLive(Component::FIXED, [](Component& c) { c.FixedUpdate(); }); }
+
+void Scene::QueueStart(Component& c) {
+  if (c.started_ || c.queued_) return;
+  c.queued_ = true;
+  starting_.push_back(&c);
+}
 
 void Scene::StartPending() {
-  std::vector<Component*> now;
-  std::erase_if(starting_, [&](Component* c) {
-    if (c->destroying_) return true;
-    if (!c->live_) return false;
-    now.push_back(c);
-    return true;
-  });
+  // Only components that went live since the last frame wait here; one that went away again is queued anew
+  // when it next goes live.
+  std::vector<Component*> now = std::exchange(starting_, {});
   for (Component* c : now) {
-    if (c->destroying_ || !c->live_) {
-      starting_.push_back(c);
-      continue;
-    }
+    c->queued_ = false;
+    if (c->destroying_ || !c->live_ || c->started_) continue;
     c->started_ = true;
     c->Start();
   }
 }
 
-void Scene::Update() { EachLive([](Component& c) { c.Update(); }); }
+void Scene::Update() { EachLive(Component::UPDATE, [](Component& c) { c.Update(); }); }
 
-void Scene::LateUpdate() { EachLive([](Component& c) { c.LateUpdate(); }); }
+void Scene::LateUpdate() { EachLive(Component::LATE, [](Component& c) { c.LateUpdate(); }); }
 
 void Scene::QueueDestroy(Object& o) {
   if (o.destroying_) return;
@@ -118,16 +118,18 @@ bool Scene::Adopt(Object& o) {
       size_t old = at->slot_;
       at->slot_ = objects_.size();
       objects_.push_back(std::move(from.objects_[old]));
-      from.gaps_ = true;
+      from.objectGaps_++;
     }
     at->scene_ = this;
     for (auto& c : at->components_) {
       Component* k = c.get();
-      if (k->slot_ < from.components_.size() && from.components_[k->slot_] == k) from.components_[k->slot_] = nullptr;
-      from.gaps_ = true;
+      if (k->slot_ < from.components_.size() && from.components_[k->slot_] == k) {
+        from.components_[k->slot_] = nullptr;
+        from.componentGaps_++;
+      }
       k->slot_ = components_.size();
       components_.push_back(k);
-      if (!k->started_ && std::find(from.starting_.begin(), from.starting_.end(), k) != from.starting_.end()) {
+      if (k->queued_) {
         std::erase(from.starting_, k);
         starting_.push_back(k);
       }
@@ -141,18 +143,32 @@ bool Scene::Adopt(Object& o) {
 }
 
 void Scene::CloseGaps() {
-  if (!gaps_) return;
-  gaps_ = false;
-  std::erase_if(objects_, [](auto& owned) { return !owned || owned->torn_; });
-  for (size_t i = 0; i < objects_.size(); i++) objects_[i]->slot_ = i;
-  std::erase(components_, static_cast<Component*>(nullptr));
-  for (size_t i = 0; i < components_.size(); i++) components_[i]->slot_ = i;
+  // What was destroyed goes now, so that its handles read false at the end of its frame. Gaps left by objects and
+  // components that moved to another scene are closed only once there are many, so a move costs the same in a
+  // scene of any size.
+  constexpr size_t FEW = 8;
+  if (torn_ || objectGaps_ * FEW > objects_.size()) {
+    std::erase_if(objects_, [](auto& owned) { return !owned || owned->torn_; });
+    for (size_t i = 0; i < objects_.size(); i++) objects_[i]->slot_ = i;
+    torn_ = false;
+    objectGaps_ = 0;
+  }
+  if (componentGaps_ * FEW > components_.size()) {
+    std::erase(components_, static_cast<Component*>(nullptr));
+    for (size_t i = 0; i < components_.size(); i++) components_[i]->slot_ = i;
+    componentGaps_ = 0;
+  }
 }
 
 void Scene::Forget(Component& c) {
-  if (c.slot_ < components_.size() && components_[c.slot_] == &c) components_[c.slot_] = nullptr;
-  gaps_ = true;
-  if (!c.started_) std::erase(starting_, &c);
+  if (c.slot_ < components_.size() && components_[c.slot_] == &c) {
+    components_[c.slot_] = nullptr;
+    componentGaps_++;
+  }
+  if (c.queued_) {
+    std::erase(starting_, &c);
+    c.queued_ = false;
+  }
 }
 
 void Scene::DestroyPending() {
@@ -183,7 +199,7 @@ void Scene::DestroyPending() {
         for (Object* child : at->children_) stack.push_back(child);
       }
       Delete(*o);
-      gaps_ = true;
+      torn_ = true;
     }
   }
   CloseGaps();

@@ -56,12 +56,12 @@ class Scene : public Lifetime {
   friend class Object;
   friend class Component;
   template <class F>
-  void EachLive(F&& f);
+  void EachLive(uint8_t hook, F&& f);
   void Register(Component& c) {
     c.slot_ = components_.size();
     components_.push_back(&c);
-    starting_.push_back(&c);
   }
+  void QueueStart(Component& c);  // it went live: Start before its first Update
   void Forget(Component& c);  // out of the lists the frame walks, leaving a gap
   void CloseGaps();
   void QueueDestroy(Object& o);
@@ -75,7 +75,9 @@ class Scene : public Lifetime {
   std::vector<Object*> dyingObjects_;
   std::vector<Component*> dyingComponents_;
   bool closing_ = false;
-  bool gaps_ = false;  // objects or components left the lists this frame
+  bool torn_ = false;          // objects were destroyed this frame
+  size_t objectGaps_ = 0;      // places left in the lists by what moved to another scene
+  size_t componentGaps_ = 0;
 };
 
 // The scenes of the running engine: additive loading and unloading, with progress, over frames.
