@@ -7,6 +7,12 @@
 #include "game/foundation/data/world.h"
 #include "game/foundation/data/world_data_corrector.h"
 #include "game/foundation/sequences/guide_camera_controller.h"
+#include "game/player/player.h"
+#include "game/player/player_celebrations.h"
+#include "game/player/player_data_adapter.h"
+#include "game/player/player_mesh_control.h"
+#include "game/player/pop_signs.h"
+#include "game/player/tollmere_player.h"
 
 namespace app {
 using namespace tollmere;
@@ -15,12 +21,23 @@ namespace {
 constexpr int CORRECTION_FIRST = -999;
 }
 
+void WorldInstaller::InstallPlayer(engine::Container& c) {
+  c.Bind<PlayerDatabaseAdapter>().As<IPlayerDataAdapter>();
+  c.Bind<Player>().FromScene();
+  c.Bind<PlayerMeshControl>().FromScene();
+  c.Bind<TollmerePlayer>().FromScene();
+  c.Bind<PlayerPowerUpAnimationPlayer>().FromScene();
+  c.Bind<PlayerItemReceiver>().FromScene();
+  c.Bind<PlayerWarningSign>().FromScene();
+}
+
 void WorldInstaller::Install(engine::Container& c) {
   c.Bind<World>().WithArguments(worldId, GameContext::Current().CurrentSceneId);
   c.Bind<WorldDataCorrector>().NonLazy();
   c.Bind<CameraManager>().As<CameraManager, IAlphaDragonCameraProvider>().FromScene();
   c.Bind<WorldBaseRequirementsIdConverter>().NonLazy();
   c.Bind<WorldBGMController>().NonLazy();
+  InstallPlayer(c);
   c.ExecutionOrder<WorldDataCorrector>(CORRECTION_FIRST);
 }
 

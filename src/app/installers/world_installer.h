@@ -9,6 +9,7 @@ namespace app {
 struct WorldInstaller {
   int worldId = 1;  // the player's world number, from the world's loader
   void Install(engine::Container& c);
+  static void InstallPlayer(engine::Container& c);
 };
 
 // The island's screens and the sequences that drive them.

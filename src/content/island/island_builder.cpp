@@ -4,7 +4,9 @@
 
 #include "content/island/land.h"
 #include "engine/core/random.h"
+#include "engine/core/layers.h"
 #include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
 #include "engine/mesh/kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
@@ -14,6 +16,37 @@ namespace {
 
 constexpr float FLOWER_DETAIL = .3f;
 constexpr float FLOWER_CLEARANCE = .4f;  // from the cliff, paths and water
+constexpr float GROUND_DEPTH = 2, WALL_HEIGHT = 6, WALL_THICKNESS = 1;
+
+// The grass one stands on, and a wall along the cliff top so that nobody walks into the sea.
+void AddGround(engine::Scene& scene, engine::Object& land, const LandShape& shape) {
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (glm::vec2 c : shape.Outline()) lo = glm::min(lo, c), hi = glm::max(hi, c);
+  engine::Object& ground = scene.Create("Ground", &land);
+  ground.SetLayer(engine::Layers::Get("Ground"));
+  glm::vec2 centre = (lo + hi) * .5f, size = hi - lo;
+  ground.SetLocalPosition({centre.x, -GROUND_DEPTH / 2, centre.y});
+  ground.Add<engine::BoxCollider>(engine::BoxShape{.size = {size.x, GROUND_DEPTH, size.y}});
+
+  engine::Object& walls = scene.Create("Coast Walls", &land);
+  walls.SetLayer(engine::Layers::Get("Wall"));
+  const auto& outline = shape.Outline();
+  for (size_t i = 0; i < outline.size(); i++) {
+    glm::vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+    glm::vec2 along = b - a;
+    float length = glm::length(along);
+    if (length < 1e-3f) continue;
+    // Outside the outline by half its thickness, so the wall stands on the cliff's edge, not on the grass.
+    glm::vec2 out = glm::normalize(glm::vec2(along.y, -along.x));
+    if (shape.Cliff((a + b) * .5f + out) < shape.Cliff((a + b) * .5f - out)) out = -out;
+    glm::vec2 mid = (a + b) * .5f + out * (WALL_THICKNESS / 2);
+    engine::Object& wall = scene.Create("Wall", &walls);
+    wall.SetLayer(walls.Layer());
+    wall.SetLocalPosition({mid.x, WALL_HEIGHT / 2, mid.y});
+    wall.SetLocalEuler({0, glm::degrees(std::atan2(along.x, along.y)), 0});
+    wall.Add<engine::BoxCollider>(engine::BoxShape{.size = {WALL_THICKNESS, WALL_HEIGHT, length + WALL_THICKNESS}});
+  }
+}
 
 engine::Object& Put(engine::Scene& scene, engine::Object& parent, std::string name,
                     std::shared_ptr<const engine::Model> model, engine::Material material, bool casts) {
@@ -78,8 +111,9 @@ BuiltIsland BuildIsland(engine::Scene& scene, const IslandLayout& layout, ModelL
     o.SetLocalScale(p.size);
     if (p.shade > 0) land.map.Shade({p.at.x, p.at.z}, p.shade * p.size);
   }
+  LandShape shape(layout.land);
+  AddGround(scene, *built.land, shape);
   if (layout.flowers > 0) {
-    LandShape shape(layout.land);
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (glm::vec2 c : shape.Outline()) lo = glm::min(lo, c), hi = glm::max(hi, c);
     Put(scene, *built.land, "Flowers", std::make_shared<engine::Model>(Flowers(shape, layout, lo, hi)), {}, false);

@@ -154,6 +154,11 @@ LayoutResult ParseIslandLayout(std::string_view text, std::string_view fileName)
             });
   float flowers = 0, seed = 1;
   ok = ok && reader.OptionalNumber(*json, "flowers", "", flowers) && reader.OptionalNumber(*json, "seed", "", seed);
+  if (ok && json->Has("start")) {
+    glm::vec2 start;
+    ok = reader.Point((*json)["start"], "start", start);
+    layout.start = {start.x, 0, start.y};
+  }
   if (!ok) {
     result.error = fmt::format("{}: {}", fileName, reader.error);
     return result;

@@ -29,7 +29,8 @@ struct PropPlacement {
 struct IslandLayout {
   LandPlan land;
   std::vector<PropPlacement> props;
-  int flowers = 0;  // tufts and flowers scattered over open grass
+  glm::vec3 start{0};  // where the player stands when the island begins
+  int flowers = 0;     // tufts and flowers scattered over open grass
   uint64_t seed = 1;
 };
 

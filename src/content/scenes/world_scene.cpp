@@ -3,7 +3,12 @@
 #include <fmt/format.h>
 
 #include "content/island/island_builder.h"
+#include "content/player/player_figure.h"
 #include "content/scenes/camera_rig.h"
+#include "content/screens/joystick_screen.h"
+#include "engine/camera/virtual_camera.h"
+#include "game/foundation/cameras/camera_manager.h"
+#include "game/player/player.h"
 #include "content/models/model_library.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -27,8 +32,14 @@ bool BuildWorldScene(engine::Scene& scene, int world, std::string& error) {
     error = read.error;
     return false;
   }
-  BuildIsland(scene, *read.layout, engine::Engine::Current().Service<ModelLibrary>());
-  AddCameraRig(scene);
+  auto& models = engine::Engine::Current().Service<ModelLibrary>();
+  BuildIsland(scene, *read.layout, models);
+  tollmere::CameraManager& cameras = AddCameraRig(scene);
+  tollmere::Player& player = BuildPlayerCharacter(scene, models, read.layout->start);
+  // The play cameras follow the player; the dragon's cameras wait for the dragon.
+  for (auto* camera : {cameras.playerCamera.Get(), cameras.playerZoomInCamera.Get(), cameras.playerSoftCamera.Get()})
+    if (camera) camera->follow = player.GetObject();
+  BuildJoystickScreen(scene);
   return true;
 }
 
