@@ -45,6 +45,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     error = "no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER=offscreen to draw without one)";
     return nullptr;
   }
+  // Mesa's GL does its work on a thread of its own when asked, as a phone's driver does: the game's thread then
+  // only records the calls. Set before the driver loads; a value the user set wins.
+  setenv("mesa_glthread", "true", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = fmt::format("cannot open a display: {}", SDL_GetError());
     return nullptr;
