@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ class DataFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = std::filesystem::temp_directory_path() /
-              ("tollmere-data-a-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("tollmere-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     OpenStorage();
     previous_ = engine::Log::SetListener([this](engine::LogLevel level, const std::string& line) {
@@ -42,12 +44,14 @@ class DataFixture : public ::testing::Test {
     OpenStorage();
   }
   void Store(std::string_view id, std::string_view json) { SaveStore::Save(id, *engine::Json::Parse(json)); }
+  std::optional<engine::Json> Saved(std::string_view id) { return SaveStore::Load(id); }
   static std::vector<Row> Rows(std::string_view text) { return CSVReader::Read(text); }
   static bool Has(const std::vector<std::string>& lines, std::string_view part) {
     for (auto& line : lines)
       if (line.find(part) != std::string::npos) return true;
     return false;
   }
+  static bool Logged(const std::vector<std::string>& lines, std::string_view part) { return Has(lines, part); }
 
   engine::Engine engine{{.calendarStart = 1'700'000'000}};
   std::vector<std::string> errors;

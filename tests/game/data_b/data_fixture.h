@@ -1,64 +1,9 @@
 #pragma once
-// A running engine with a save folder of its own, and the errors logged meanwhile.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/storage/storage.h"
-#include "game/foundation/save/save_store.h"
+// The data tests' fixture: a running engine with a save folder of its own, and what was logged meanwhile.
+#include "game/data/data_fixture.h"
 
 namespace tollmere {
 
-class DataTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tollmere-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    OpenStorage();
-    previous_ = engine::Log::SetListener([this](engine::LogLevel level, const std::string& line) {
-      (level == engine::LogLevel::Error ? errors : warnings).push_back(line);
-    });
-  }
-  void TearDown() override {
-    engine::Log::SetListener(previous_);
-    SaveStore::Use(nullptr);
-    storage_.reset();
-    std::filesystem::remove_all(folder_);
-  }
-  // What the game would find after quitting and starting again.
-  void Restart() {
-    storage_->Commit();
-    storage_->Flush();
-    SaveStore::Use(nullptr);
-    storage_.reset();
-    OpenStorage();
-  }
-  std::optional<engine::Json> Saved(std::string_view id) { return SaveStore::Load(id); }
-  void Store(std::string_view id, std::string_view json) { SaveStore::Save(id, *engine::Json::Parse(json)); }
-  bool Logged(const std::vector<std::string>& lines, std::string_view part) {
-    for (auto& line : lines)
-      if (line.find(part) != std::string::npos) return true;
-    return false;
-  }
-
-  engine::Engine engine{{.calendarStart = 1'700'000'000}};
-  std::vector<std::string> errors;
-  std::vector<std::string> warnings;
-
- private:
-  void OpenStorage() {
-    storage_ = std::make_unique<engine::Storage>(engine::StorageSettings{.dataFolder = folder_});
-    ASSERT_TRUE(storage_->Open());
-    SaveStore::Use(storage_.get());
-  }
-  std::filesystem::path folder_;
-  std::unique_ptr<engine::Storage> storage_;
-  engine::Log::Listener previous_;
-};
+using DataTest = DataFixture;
 
 }  // namespace tollmere
