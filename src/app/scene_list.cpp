@@ -6,12 +6,14 @@
 #include "app/installers/world_installer.h"
 #include "app/system_loader.h"
 #include "content/ads/ad_screens.h"
+#include "content/island/biomes.h"
 #include "content/scenes/showcase.h"
 #include "content/screens/choice_popup_screen.h"
 #include "content/scenes/world_scene.h"
 #include "content/screens/loading_screen.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/text/font.h"
 #include "engine/ui/ui_system.h"
 #include "game/ads/brisel_manager.h"
@@ -85,6 +87,7 @@ bool StartGame(engine::Engine& engine, const std::filesystem::path& dataDir, std
   ZQXSDKSettings ads;
   ads.analytics.folder = dataDir;
   ZQXSDKManager::Instance().Configure(ads);
+  content::RegisterBiomes(engine.Service<engine::Resources>());
   RegisterWorlds(engine.scenes);
   engine.scenes.Register(content::SHOWCASE_SCENE, [](engine::Scene& scene) {
     std::string why;

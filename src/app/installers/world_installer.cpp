@@ -7,6 +7,7 @@
 #include "game/foundation/data/world.h"
 #include "game/foundation/data/world_data_corrector.h"
 #include "game/foundation/sequences/guide_camera_controller.h"
+#include "game/foundation/util/biome_material.h"
 #include "game/player/player.h"
 #include "game/player/player_celebrations.h"
 #include "game/player/player_data_adapter.h"
@@ -35,6 +36,7 @@ void WorldInstaller::Install(engine::Container& c) {
   c.Bind<World>().WithArguments(worldId, GameContext::Current().CurrentSceneId);
   c.Bind<WorldDataCorrector>().NonLazy();
   c.Bind<CameraManager>().As<CameraManager, IAlphaDragonCameraProvider>().FromScene();
+  c.Bind<BiomeMaterialProvider>().NonLazy();
   c.Bind<WorldBaseRequirementsIdConverter>().NonLazy();
   c.Bind<WorldBGMController>().NonLazy();
   InstallPlayer(c);

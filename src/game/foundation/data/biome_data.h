@@ -3,11 +3,16 @@
 // materials on; content fills them in.
 #include <memory>
 
+#include "engine/render/material.h"
+
 namespace tollmere {
 
 enum class BiomeMaterialType { Locked = 0, Stock = 1, WorkPlaceArea = 2 };
 
-struct BiomeMaterial;  // content's own
+// The look a biome gives a kind of ground: a render material that content fills in and the rules pass on.
+struct BiomeMaterial {
+  engine::Material material;
+};
 
 struct BiomeData {
   std::shared_ptr<BiomeMaterial> locked;
