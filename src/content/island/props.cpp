@@ -1,3 +1,4 @@
+#include "content/models/recipe_names.h"
 #include "content/island/props.h"
 
 #include "content/models/palette.h"
@@ -5,13 +6,6 @@
 
 namespace content {
 
-using engine::Kit;
-using engine::Model;
-using engine::Paint;
-using glm::vec2;
-using glm::vec3;
-using glm::vec4;
-using namespace engine;
 
 void AddFruitTree(Kit& k) {
   k.Tube({{{0, 0, 0}, .36f}, {{.06f, .8f, 0}, .25f}, {{0, 2.2f, 0}, .22f}}, palette::Wood);

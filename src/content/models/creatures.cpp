@@ -1,3 +1,4 @@
+#include "content/models/recipe_names.h"
 #include "content/models/cast.h"
 #include "content/models/face.h"
 #include "content/models/palette.h"
@@ -5,15 +6,6 @@
 
 namespace content {
 
-using engine::Clay;
-using engine::Kit;
-using engine::Model;
-using engine::Paint;
-using glm::mat4;
-using glm::vec2;
-using glm::vec3;
-using glm::vec4;
-using namespace engine;
 
 
 void AddPig(Kit& k) {

@@ -1,4 +1,5 @@
 // One recipe for every dragon. Age stretches the neck, snout, horns and wings and shrinks the head.
+#include "content/models/recipe_names.h"
 #include "content/models/dragon.h"
 
 #include "content/models/face.h"
@@ -7,15 +8,6 @@
 
 namespace content {
 
-using engine::Clay;
-using engine::Kit;
-using engine::Knot;
-using engine::Model;
-using engine::Paint;
-using glm::vec2;
-using glm::vec3;
-using glm::vec4;
-using namespace engine;
 
 namespace {
 

@@ -1,18 +1,10 @@
+#include "content/models/recipe_names.h"
 #include "content/models/face.h"
 
 #include "engine/mesh/place.h"
 
 namespace content {
 
-using engine::Clay;
-using engine::Kit;
-using engine::Model;
-using engine::Paint;
-using glm::mat4;
-using glm::vec2;
-using glm::vec3;
-using glm::vec4;
-using namespace engine;
 
 // The iris sits towards the nose and is brightest at the bottom; the dark backing shows as a lash line.
 void AddEye(Kit& k, const Clay& head, vec3 dir, float size, int iris) {

@@ -1,3 +1,4 @@
+#include "content/models/recipe_names.h"
 #include "content/models/goods.h"
 
 #include "content/models/cast.h"
@@ -7,15 +8,6 @@
 
 namespace content {
 
-using engine::Clay;
-using engine::Kit;
-using engine::Model;
-using engine::Paint;
-using glm::mat4;
-using glm::vec2;
-using glm::vec3;
-using glm::vec4;
-using namespace engine;
 
 namespace {
 

@@ -1,4 +1,5 @@
 // People share one body; the hat and what they hold are theirs.
+#include "content/models/recipe_names.h"
 #include "content/models/cast.h"
 #include "content/models/face.h"
 #include "content/models/palette.h"
@@ -6,15 +7,6 @@
 
 namespace content {
 
-using engine::Clay;
-using engine::Kit;
-using engine::Model;
-using engine::Paint;
-using glm::mat4;
-using glm::vec2;
-using glm::vec3;
-using glm::vec4;
-using namespace engine;
 
 namespace {
 

@@ -11,7 +11,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/storage.h"
+#include "game/foundation/data/alpha_dragon_database.h"
 #include "game/foundation/data/csv_reader.h"
+#include "game/foundation/data/world_data_corrector.h"
 #include "game/foundation/save/save_store.h"
 
 namespace tollmere {
@@ -45,6 +47,16 @@ class DataFixture : public ::testing::Test {
   }
   void Store(std::string_view id, std::string_view json) { SaveStore::Save(id, *engine::Json::Parse(json)); }
   std::optional<engine::Json> Saved(std::string_view id) { return SaveStore::Load(id); }
+  // Enters a world with its alpha dragon at a level: the world's start recounts slots and reveals from the tables.
+  static void EnterWorld(int world, int level) {
+    auto* alpha = DatabaseCenter::Get<AlphaDragonDatabase>();
+    alpha->ResetLevel();
+    for (int i = 0; i < level; i++) alpha->LevelUp();
+    World entered{world, world};
+    WorldDataCorrector corrector;
+    corrector.Inject(entered);
+    corrector.Initialize();
+  }
   static std::vector<Row> Rows(std::string_view text) { return CSVReader::Read(text); }
   static bool Has(const std::vector<std::string>& lines, std::string_view part) {
     for (auto& line : lines)

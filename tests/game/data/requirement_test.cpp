@@ -69,13 +69,7 @@ class CorrectorTest : public DataFixture {
   using Kinds = std::map<DragonWorkPlaceType, int>;
   // The counts of a world entered with its alpha dragon at a level.
   std::pair<Kinds, Kinds> Enter(int world, int level) {
-    auto* alpha = DatabaseCenter::Get<AlphaDragonDatabase>();
-    alpha->ResetLevel();
-    for (int i = 0; i < level; i++) alpha->LevelUp();
-    World entered{world, world};
-    WorldDataCorrector corrector;
-    corrector.Inject(entered);
-    corrector.Initialize();
+    EnterWorld(world, level);
     Kinds slots, revealed;
     for (auto kind : {FRUIT, PIG, POND, GRILL, FREEZER}) {
       slots[kind] = DatabaseCenter::Get<DragonWorkPlaceDatabase>()->GetWorkPlaceOpenSlotCount(kind);

@@ -43,13 +43,7 @@ class ShippedTablesTest : public DataFixture {
     }
   };
   Counts Enter(int world, int level) {
-    auto* alpha = DatabaseCenter::Get<AlphaDragonDatabase>();
-    alpha->ResetLevel();
-    for (int i = 0; i < level; i++) alpha->LevelUp();
-    World entered{world, world};
-    WorldDataCorrector corrector;
-    corrector.Inject(entered);
-    corrector.Initialize();
+    EnterWorld(world, level);
     Counts c;
     for (auto kind : WORK_PLACE_KINDS) {
       c.slots[kind] = DatabaseCenter::Get<DragonWorkPlaceDatabase>()->GetWorkPlaceOpenSlotCount(kind);
