@@ -1,5 +1,6 @@
 #include "app/installers/system_installer.h"
 
+#include "app/installers/world_bindings.h"
 #include "engine/di/container.h"
 #include "game/ads/ad_loggers.h"
 #include "game/ads/review.h"
@@ -35,6 +36,7 @@ void SystemInstaller::Install(engine::Container& c) {
   c.Bind<AutoReviewController>().NonLazy();
   c.Bind<ChoicePopupContext>().NonLazy();
   c.Bind<ChoicePopup>().FromScene();
+  BindHeldBuffs(c);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/installers/world_installer.h"
 
+#include "app/installers/world_bindings.h"
 #include "engine/di/container.h"
 #include "game/foundation/audio_fx/sound_managers.h"
 #include "game/foundation/cameras/camera_manager.h"
@@ -40,9 +41,17 @@ void WorldInstaller::Install(engine::Container& c) {
   c.Bind<WorldBaseRequirementsIdConverter>().NonLazy();
   c.Bind<WorldBGMController>().NonLazy();
   InstallPlayer(c);
+  BindCombat(c);
+  BindRequirements(c);
+  BindAlphaDragon(c);
+  BindWorkPlaces(c);
+  BindStage(c);
   c.ExecutionOrder<WorldDataCorrector>(CORRECTION_FIRST);
 }
 
-void UIInstaller::Install(engine::Container& c) { c.Bind<GuideCameraController>(); }
+void UIInstaller::Install(engine::Container& c) {
+  c.Bind<GuideCameraController>();
+  BindHud(c);
+}
 
 }  // namespace app

@@ -106,6 +106,19 @@ class Reader {
            });
   }
 
+  bool Place(const engine::Json& j, const std::string& here, content::Place& out) {
+    if (j["kind"].GetType() != engine::Json::Type::String || j["kind"].AsString().empty()) return Fail(here + ".kind", "should name a kind of place");
+    out.kind = j["kind"].AsString();
+    glm::vec2 at;
+    if (!Point(j["at"], here + ".at", at)) return false;
+    out.at = {at.x, 0, at.y};
+    float index = 0;
+    if (!OptionalNumber(j, "turn", here, out.turn) || !OptionalNumber(j, "index", here, index)) return false;
+    out.index = static_cast<int>(index);
+    out.settings = j;
+    return true;
+  }
+
   bool Prop(const engine::Json& j, const std::string& here, PropPlacement& out) {
     std::string name = j["prop"].AsString();
     auto prop = PropNamed(name);
@@ -150,6 +163,12 @@ LayoutResult ParseIslandLayout(std::string_view text, std::string_view fileName)
               PropPlacement p;
               if (!reader.Prop(j, here, p)) return false;
               layout.props.push_back(p);
+              return true;
+            }) &&
+            reader.List(*json, "places", "", [&](const engine::Json& j, const std::string& here) {
+              Place p;
+              if (!reader.Place(j, here, p)) return false;
+              layout.places.push_back(std::move(p));
               return true;
             });
   float flowers = 0, seed = 1;

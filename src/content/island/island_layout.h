@@ -1,5 +1,5 @@
 #pragma once
-// An island as data: its land and where its props stand. Read from a scene file such as
+// An island as data: its land, where its props stand and its places. Read from a scene file such as
 // assets/Scenes/World001.json; a file that does not fit is refused with a message that says where.
 #include <glm/glm.hpp>
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "content/island/land_plan.h"
 #include "content/island/props.h"
+#include "content/places/place.h"
 
 namespace engine {
 class Json;
@@ -29,6 +30,7 @@ struct PropPlacement {
 struct IslandLayout {
   LandPlan land;
   std::vector<PropPlacement> props;
+  std::vector<Place> places;  // what the island is played with; builders check each kind's own settings
   glm::vec3 start{0};  // where the player stands when the island begins
   int flowers = 0;     // tufts and flowers scattered over open grass
   uint64_t seed = 1;

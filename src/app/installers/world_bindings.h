@@ -1,0 +1,17 @@
+#pragma once
+// What each area of the game binds in an island's container (and the few it keeps in the system container).
+namespace engine {
+class Container;
+}
+
+namespace app {
+
+void BindCombat(engine::Container& c);        // the player's attack, health and fishing
+void BindRequirements(engine::Container& c);  // requirements, consumers and merchants
+void BindAlphaDragon(engine::Container& c);
+void BindWorkPlaces(engine::Container& c);
+void BindStage(engine::Container& c);  // the intro, the stage clear, the held buffs' listeners
+void BindHud(engine::Container& c);    // the play screen's display and the tutorials
+void BindHeldBuffs(engine::Container& system);
+
+}  // namespace app
