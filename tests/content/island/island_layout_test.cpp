@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
+
 namespace content {
 namespace {
 
@@ -12,6 +14,7 @@ TEST(IslandLayoutTest, ReadsLandAndProps) {
                      R"(, "paths": [{"points": [[0, 0], [3, 1]], "width": 2}]},
       "props": [{"prop": "Crate", "good": "Fish", "at": [1, 2], "turn": 30, "size": 0.9},
                 {"prop": "Pine", "at": [-2, 3], "y": 0.5}],
+      "places": [{"kind": "fruit_farm", "at": [-6, 1], "turn": 180, "index": 1, "trees": 3}],
       "flowers": 12})";
   auto r = ParseIslandLayout(text, "test.json");
   ASSERT_TRUE(r.layout) << r.error;
@@ -21,6 +24,13 @@ TEST(IslandLayoutTest, ReadsLandAndProps) {
   EXPECT_EQ(r.layout->props[0].at, glm::vec3(1, 0, 2));
   EXPECT_FLOAT_EQ(r.layout->props[1].at.y, .5f);
   EXPECT_EQ(r.layout->flowers, 12);
+  ASSERT_EQ(r.layout->places.size(), 1u);
+  const Place& farm = r.layout->places[0];
+  EXPECT_EQ(farm.kind, "fruit_farm");
+  EXPECT_EQ(farm.at, glm::vec3(-6, 0, 1));
+  EXPECT_EQ(farm.turn, 180);
+  EXPECT_EQ(farm.index, 1);
+  EXPECT_EQ(farm.settings["trees"].AsInt(), 3);  // a kind's own keys reach its builder
 }
 
 TEST(IslandLayoutTest, SaysWhereAFileGoesWrong) {
@@ -47,10 +57,12 @@ TEST(IslandLayoutTest, SaysWhereAFileGoesWrong) {
   }
 }
 
-TEST(IslandLayoutTest, ShippedScenesRead) {
-  for (const char* name : {"Showcase"}) {
+TEST(IslandLayoutTest, ShippedScenesReadAndNameKnownPlaces) {
+  engine::Engine engine;
+  for (const char* name : {"Showcase", "World001"}) {
     auto r = ReadIslandLayout(std::string(TOLLMERE_ASSETS) + "/Scenes/" + name + ".json");
-    EXPECT_TRUE(r.layout) << r.error;
+    ASSERT_TRUE(r.layout) << r.error;
+    for (const Place& place : r.layout->places) EXPECT_TRUE(AllPlaceBuilders().Find(place.kind)) << place.kind;
   }
 }
 
