@@ -75,6 +75,17 @@ ParticleSettings LevelUp() {
   return s;
 }
 
+ParticleSettings PlayerHit() {
+  // Red and white stars knocked out of the character.
+  ParticleSettings s = engine::Emitters::Sparkles();
+  s.bursts = {{0, 14}};
+  s.startColour = {1, .3f, .25f, 1};
+  s.endColour = {1, .9f, .8f, 0};
+  s.gravity = {0, -4, 0};
+  s.maxParticles = 20;
+  return s;
+}
+
 }  // namespace
 
 void RegisterEffects(engine::Resources& resources) {
@@ -87,6 +98,7 @@ void RegisterEffects(engine::Resources& resources) {
       {"Coins", Fx::COINS, Coins(), {Sfx::COIN}},
       {"Reveal", Fx::REVEAL, Reveal(), {}, 1},
       {"LevelUp", Fx::LEVEL_UP, LevelUp(), {}},
+      {"PlayerHit", Fx::PLAYER_HIT, PlayerHit(), {Sfx::PIG_HIT}},
   };
   for (const Effect& e : effects)
     resources.AddTemplate(std::string(tollmere::FX_FOLDER) + "/" + e.name, Build(e));

@@ -15,6 +15,7 @@ inline constexpr int SPLASH = 5;    // a fish leaves the water
 inline constexpr int COINS = 6;     // a purchase, a reward
 inline constexpr int REVEAL = 11;   // a work place is revealed
 inline constexpr int LEVEL_UP = 13; // a worker or transporter levels up
+inline constexpr int PLAYER_HIT = 21;  // the player is struck
 }  // namespace Fx
 
 // Sound ids.
