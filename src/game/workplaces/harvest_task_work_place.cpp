@@ -1,0 +1,91 @@
+#include "game/workplaces/harvest_task_work_place.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "game/goods/aligned_stock.h"
+#include "game/goods/collect_handler.h"
+
+namespace tollmere {
+
+HarvestTask::HarvestTask(IHarvestShooter& shooter, engine::Object& target, CollectHandler& collectHandler)
+    : shooter_(&shooter), target_(target), targetHarvestable_(target.Get<IHarvestable>()), collectHandler_(collectHandler) {}
+
+engine::Object& HarvestTask::HarvesterObject() { return shooter_->ShooterComponent().GetObject(); }
+
+bool HarvestTask::Done() const {
+  if (!target_ || !targetHarvestable_ || !targetHarvestable_->IsAlive()) return true;
+  if (targetHarvestable_->HPLeft() < float(harvestPower_ + harvestPowerBuffered_)) return true;
+  return !collectHandler_ || collectHandler_->IsInventoryFull();
+}
+
+void HarvestTask::StartTask() {
+  routine_ = shooter_->ShooterComponent().StartRoutine(Shoot());
+}
+
+engine::Routine HarvestTask::Shoot() {
+  // The task may be let go by its queue while a shot is in flight: keep it until the routine ends.
+  auto self = shared_from_this();
+  while (!Done()) {
+    harvestPowerBuffered_ += harvestPower_;
+    std::weak_ptr<HarvestTask> weak = self;
+    shooter_->Fire(*target_, [weak] {
+      auto task = weak.lock();
+      if (!task) return;
+      task->harvestPowerBuffered_ -= task->harvestPower_;
+      if (task->target_ && task->targetHarvestable_ && task->targetHarvestable_->IsAlive())
+        task->targetHarvestable_->TakeDamage(*task, float(task->harvestPower_));
+    });
+    co_await engine::Seconds(shooter_->AttackInterval());
+  }
+  Finish();
+}
+
+void HarvestTask::CancelTask() {
+  routine_.Stop();
+  Finish();
+}
+
+void HarvestTask::Finish() { onTaskDone_.OnNext(); }
+
+void HarvestTask::Harvest(const std::vector<Collectable*>& collectables) {
+  if (!collectHandler_) return;
+  for (Collectable* good : collectables)
+    if (good) collectHandler_->CollectWithDelay(*good);
+}
+
+IHarvestable* HarvestTaskWorkPlace::HarvestableOf(engine::Object* o) { return o ? o->Get<IHarvestable>() : nullptr; }
+
+void HarvestTaskWorkPlace::SetDragonTasks(WorkerDragon&) {
+  // Worker dragons hand themselves to CreateHarvestTask as shooters; island 1 has none.
+}
+
+std::shared_ptr<HarvestTask> HarvestTaskWorkPlace::CreateHarvestTask(IHarvestShooter& shooter) {
+  if (!stock || stock->IsFull() || !collectHandler) return nullptr;
+  for (auto& ref : harvestables_) {
+    IHarvestable* harvestable = HarvestableOf(ref.Get());
+    if (!harvestable || !harvestable->IsAlive()) continue;
+    if (std::find(targetedHarvestables_.begin(), targetedHarvestables_.end(), ref) != targetedHarvestables_.end())
+      continue;
+    targetedHarvestables_.push_back(ref);
+    auto task = std::make_shared<HarvestTask>(shooter, *ref, *collectHandler);
+    engine::Ref<engine::Object> target = ref;
+    task->OnTaskDone().First().Subscribe(*this, [this, target] {
+      auto found = std::find(targetedHarvestables_.begin(), targetedHarvestables_.end(), target);
+      if (found != targetedHarvestables_.end()) targetedHarvestables_.erase(found);
+    });
+    return task;
+  }
+  return nullptr;
+}
+
+IHarvestable* HarvestTaskWorkPlace::GetRandomAliveHarvestable() {
+  std::vector<IHarvestable*> alive;
+  for (auto& ref : harvestables_)
+    if (IHarvestable* h = HarvestableOf(ref.Get()); h && h->IsAlive()) alive.push_back(h);
+  if (alive.empty()) return nullptr;
+  return alive[size_t(engine::Engine::Current().random.Range(0, int(alive.size())))];
+}
+
+}  // namespace tollmere
