@@ -2,10 +2,14 @@
 // Rides on the character's interaction collider: touching a free dragon egg picks it up, and entering or leaving a
 // pond's zone tells the fishing rod. Eggs, the egg carrier, ponds and the rod meet it through the small
 // interfaces below, so that it knows none of them.
+#include <glm/glm.hpp>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
 namespace tollmere {
+
+class Collectable;
 
 // On an egg's object.
 class IPickableEgg {
@@ -22,10 +26,14 @@ class IEggCarrier {
   virtual void Carry(IPickableEgg& egg) = 0;
 };
 
-// On a pond's zone.
+// On a pond's zone: the pond the character fishes in.
 class IFishingSpot {
  public:
   virtual ~IFishingSpot() = default;
+  virtual engine::Object* FishingPoint() = 0;  // where the line enters the water
+  virtual bool HaveFish() const = 0;
+  // Takes one fish and throws it from the water to the drop point; null when there is none.
+  virtual Collectable* GenerateFish(glm::vec3 dropPosition, bool includeSound) = 0;
 };
 
 // The fishing rod: where the character may fish now, or nowhere.

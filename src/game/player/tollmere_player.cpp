@@ -10,6 +10,8 @@
 #include "game/goods/collectable.h"
 #include "game/goods/inventory_database_linker.h"
 #include "game/player/player_data_adapter.h"
+#include "game/player/fishing_controller.h"
+#include "game/player/player_attack_controller.h"
 #include "game/player/player_mover.h"
 
 namespace tollmere {
@@ -67,8 +69,14 @@ void TollmerePlayer::InitializeLevels() {
       bagCapacity_.SetOriginalValue(
           playerDataAdapter_->GetPowerValueInt(PlayerPowerType::Inventory, playerDataAdapter_->GetInventoryLevel()));
     });
+  WeaponLevel.Subscribe(*this, [this](int level) {
+    if (attackController) attackController->SelectWeapon(level);
+  });
   // Fishing takes the same time at every level.
   fishingTime_.SetOriginalValue(playerDataAdapter_->GetPowerValueFloat(PlayerPowerType::FishingTime, 0));
+  fishingTime_.ReactiveValue().Subscribe(*this, [this](float seconds) {
+    if (fishingController) fishingController->SetFishingTime(seconds);
+  });
 }
 
 void TollmerePlayer::IncreaseSpeedLevel() {

@@ -16,6 +16,8 @@
 namespace tollmere {
 
 class PlayerMover;
+class PlayerAttackController;
+class AbstractFishingController;
 
 class IPlayerBuffStateHandler {
  public:
@@ -43,6 +45,8 @@ class TollmerePlayer : public engine::Component,
   engine::Ref<LinkedInventory> linkedInventory;
   engine::Ref<AlignedStock> bagStock;
   engine::Ref<CollectHandler> collectHandler;
+  engine::Ref<PlayerAttackController> attackController;  // takes the weapon of the level in hand
+  engine::Ref<AbstractFishingController> fishingController;
   int fullVFXId = 0;  // shown above the character when the bag refuses a good
   static constexpr float FULL_SIGN_HEIGHT = 2.3f;
 

@@ -21,7 +21,11 @@ struct Carrier : engine::Component, IEggCarrier {
   bool IsFull() const override { return static_cast<int>(carried.size()) >= room; }
   void Carry(IPickableEgg& egg) override { carried.push_back(&egg); }
 };
-struct Pond : engine::Component, IFishingSpot {};
+struct Pond : engine::Component, IFishingSpot {
+  engine::Object* FishingPoint() override { return &GetObject(); }
+  bool HaveFish() const override { return false; }
+  Collectable* GenerateFish(glm::vec3, bool) override { return nullptr; }
+};
 struct Rod : engine::Component, IFishingSpotUser {
   IFishingSpot* pond = nullptr;
   int told = 0;
