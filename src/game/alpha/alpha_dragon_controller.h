@@ -105,6 +105,7 @@ class AlphaDragonController : public engine::Component, public engine::Injectabl
 
  private:
   void RequestLevelUp();
+  engine::Routine RequestLevelUpNextFrame();
   void PlayLevelUp();
   void EndLevelUp();
   void FollowRenderer(AlphaDragonRenderer* renderer);
