@@ -113,7 +113,7 @@ void RegisterSounds(engine::Resources& resources) {
       {Sfx::REEL, Sound::Reel},         {Sfx::FOOTSTEP, Sound::Footstep}, {Sfx::ERROR, Sound::Error},
       {Sfx::UNLOCK, Sound::Unlock},     {Sfx::EVOLVE, Sound::Hatch},     {Sfx::CONFETTI, Sound::Sparkle},
       {Sfx::HATCHING, Sound::EggCrack}, {Sfx::WHOOSH, Sound::Whoosh},    {Sfx::INVASION, Sound::Roar},
-      {Sfx::BUTTON, Sound::Tap},        {Sfx::SUPPLY_DRAGON, Sound::Whoosh},
+      {Sfx::BUTTON, Sound::Tap},        {Sfx::SUPPLY_DRAGON, Sound::Whoosh}, {Sfx::ALPHA_ROAR, Sound::Roar},
   };
   for (auto [id, sound] : sounds)
     resources.Add(std::string(tollmere::SFX_FOLDER) + "/" + std::string(Name(sound)) + "_" + std::to_string(id),

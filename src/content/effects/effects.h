@@ -23,6 +23,7 @@ namespace Sfx {
 inline constexpr int COLLECT = 0, PAY = 1, LEVEL_UP = 2, APPEAR = 3, COIN = 4, CHOP = 5, PIG_HIT = 6,
                      PIG_SQUEAL = 7, SPLASH = 8, REEL = 9, FOOTSTEP = 10, ERROR = 11, UNLOCK = 12, EVOLVE = 13,
                      CONFETTI = 14, HATCHING = 15, WHOOSH = 16, INVASION = 17, BUTTON = 18, SUPPLY_DRAGON = 19;
+inline constexpr int ALPHA_ROAR = 22;  // the alpha dragon roars in its new size
 }  // namespace Sfx
 
 // Music ids.
