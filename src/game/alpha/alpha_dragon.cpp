@@ -40,6 +40,8 @@ void AlphaDragon::Consume(Collectable& collectable) {
 
 void AlphaDragon::Land(bool satisfied) {
   Trigger(EAT);
+  engine::Object* at = mouth ? mouth.Get() : &GetObject();
+  EventBroadcaster::Broadcast(Events::PlayFX(eatFXId, at->Position()));
   if (satisfied) OnRequirementsSatisfied.OnNext();
   // The oldest first, whichever flight ended: all last as long, so it is the one that landed.
   while (!_consumingCollectables.empty()) {

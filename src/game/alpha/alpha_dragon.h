@@ -52,6 +52,7 @@ class AlphaDragon : public Consumer {
   engine::Ref<Beacon> beacon;
   engine::Ref<RequirementHandler> requirementHandler;
   bool keepFeedingAfterEvolution = false;
+  int eatFXId = -1;  // at the mouth, each time a good is eaten
 
   // Raised when the good that completed the requirement lands in the mouth.
   engine::Subject<engine::Unit> OnRequirementsSatisfied;

@@ -89,6 +89,8 @@ engine::Tween AlphaDragonRenderer::StartEvolution() {
 engine::Tween AlphaDragonRenderer::EvolutionComplete() {
   Initialize();
   GetObject().SetLocalScale(_defaultScale * POP_FROM);
+  EventBroadcaster::Broadcast(Events::PlayFX(popFXId, GetObject().Position()));
+  EventBroadcaster::Broadcast(Events::PlaySFX(roarSFXId, GetObject().Position()));
   engine::Tween::Scale(GetObject(), _defaultScale, POP_TIME).Ease(engine::Ease::InBack);
   if (auto* mesh = meshRenderer.Get()) mesh->material.emission = lightingEmission;
   return Emission(_defaultEmission, COOL_DOWN_TIME, engine::Ease::OutQuad);

@@ -67,6 +67,8 @@ class AlphaDragonRenderer : public engine::Component {
   float evolutionSizeUp = 1.2f;
   int delaySFXId = 15;                // as the evolution starts
   glm::vec3 lightingEmission{1};      // the glow at its brightest
+  int popFXId = -1;                   // as the new model pops
+  int roarSFXId = -1;
 
   engine::Observable<engine::Unit> OnEvolutionSequenceDone() const { return onEvolutionSequenceDone_; }
 
