@@ -5,6 +5,7 @@
 namespace content {
 
 engine::Model BuildPlayer(float detail);
+engine::Model BuildPlayer(float detail, bool holdsAxe);  // empty-handed, for a figure whose gear is its own
 engine::Model BuildMerchant(float detail);
 engine::Model BuildPig(float detail);
 engine::Model BuildInvader(float detail);

@@ -39,7 +39,9 @@ void AddPerson(Kit& k, Paint tunic, float girth, Kit::Fn wear, Kit::Fn hold) {
 
 }  // namespace
 
-Model BuildPlayer(float detail) {
+Model BuildPlayer(float detail) { return BuildPlayer(detail, true); }
+
+Model BuildPlayer(float detail, bool holdsAxe) {
   Kit k(detail);
   AddPerson(k, {0x1C62D8, 0x38A0FF}, .33f, [&] {
     k.At({0, .17f, -.03f}, {-14, 0, 0}, 1, [&] {
@@ -53,6 +55,7 @@ Model BuildPlayer(float detail) {
       k.Ball({.44f, -.22f, .08f}, .115f, palette::Ginger).Ball({.48f, -.38f, .13f}, .095f, palette::Ginger).Ball({.5f, -.5f, .16f}, .06f, palette::Gold);
     });
   }, [&] {
+    if (!holdsAxe) return;
     k.At({}, {-14, 14, 30}, 1.15f, [&] {
       k.Tube({{{0, -.25f, 0}, .045f}, {{0, .88f, 0}, .045f}}, palette::Wood).Ball({0, -.27f, 0}, .07f, palette::Gold).Box({0, .64f, 0}, {.09f, .12f, .07f}, .03f, palette::Gold);
       k.Puff({{0, .72f}, {-.2f, .72f}, {-.38f, .98f}, {-.38f, .98f}, {-.6f, .78f}, {-.6f, .48f}, {-.38f, .28f}, {-.38f, .28f}, {-.2f, .55f}, {0, .55f}}, {-.3f, .63f}, .06f, {0xFFB81C, 0xFFD232, 1})

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "content/effects/effects.h"
+#include "content/models/cast.h"
 #include "content/models/model_library.h"
 #include "content/models/palette.h"
+#include "content/player/player_combat.h"
 #include "content/player/player_moves.h"
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
@@ -94,12 +96,12 @@ tollmere::Player& BuildPlayerCharacter(engine::Scene& scene, ModelLibrary& model
   root.Add<engine::CapsuleCollider>(engine::CapsuleShape{.radius = RADIUS, .height = HEIGHT, .center = {0, HEIGHT / 2, 0}});
   engine::Object& reach = scene.Create("Interaction", &root);
   auto& reachCollider = reach.Add<engine::SphereCollider>(engine::SphereShape{.radius = REACH, .center = {0, 0.5f, 0}, .trigger = true});
-  reach.Add<tollmere::PlayerInteractionHandler>();  // the egg carrier and the rod are handed to it by their owners
+  auto& reachHandler = reach.Add<tollmere::PlayerInteractionHandler>();  // the egg carrier is handed to it by its owner
 
   // The figure, kept on the ground below it.
   engine::Object& visual = scene.Create("Visual", &root);
   visual.Add<tollmere::PlayerGroundChecker>();
-  auto& look = visual.Add<engine::MeshRenderer>(models.Player());
+  auto& look = visual.Add<engine::MeshRenderer>(models.Cached("player-empty-handed", [] { return BuildPlayer(PLAY_DETAIL, false); }));
   look.outlined = true;
   auto& animator = visual.Add<engine::Animator>();
   animator.SetController(PlayerControllerMoves());
@@ -173,6 +175,9 @@ tollmere::Player& BuildPlayerCharacter(engine::Scene& scene, ModelLibrary& model
   receiver.receivePoint = hands;
   receiver.powerUpVFX = Fx::SPARKLES;
   receiver.time = RECEIVE_HOLD;
+
+  AddPlayerCombat(scene, models, {.root = root, .visual = visual, .body = look, .player = player, .levels = levels,
+                                   .reach = reachHandler});
 
   root.SetActive(true);
   return player;

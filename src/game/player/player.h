@@ -17,6 +17,7 @@ namespace tollmere {
 
 class PlayerMover;
 class PlayerMeshControl;
+class PlayerHpController;
 
 class Player : public engine::Component, public IBeaconPlayer {
  public:
@@ -28,6 +29,7 @@ class Player : public engine::Component, public IBeaconPlayer {
   engine::Ref<LinkedInventory> inventory;  // the bag as the game sees it; the stock on the back comes first
   engine::Ref<AlignedStock> bagStock;
   engine::Ref<PlayerMeshControl> playerMeshControl;
+  engine::Ref<PlayerHpController> playerHpController;
 
   // Puts the stock on the back first in the bag and points the intake at the bag.
   void Initialize();
