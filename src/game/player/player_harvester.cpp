@@ -24,7 +24,9 @@ bool Under(const engine::Object& o, const engine::Object* self) {
 IHarvestable* HarvestableOf(engine::Collider& collider, const engine::Object* self) {
   engine::Object& o = collider.GetObject();
   if (self && Under(o, self)) return nullptr;
-  if (auto* target = o.Get<IHarvestable>()) return target;
+  // A target's collider may sit on a child of the object that takes the damage (a trunk under its tree).
+  if (auto* target = o.GetInParent<IHarvestable>(); target && !(self && Under(target->Transform(), self)))
+    return target;
   if (engine::Rigidbody* body = collider.AttachedRigidbody())
     if (auto* target = body->GetObject().Get<IHarvestable>(); target && !(self && Under(body->GetObject(), self)))
       return target;

@@ -15,7 +15,7 @@ inline constexpr int POP_MILLISECONDS = 20;
 void Pop();  // the short buzz of a hit or a catch
 }  // namespace Haptics
 
-// The harvestable a collider belongs to (on its object or on its body's), unless that is `self` or under it.
+// The harvestable a collider belongs to (on its object, a parent or its body), unless that is `self` or under it.
 IHarvestable* HarvestableOf(engine::Collider& collider, const engine::Object* self);
 
 // Goods a target yields: into the bag after the intake's delay, each told as harvested whether the bag took it.
