@@ -45,6 +45,8 @@ class MerchantConsumer : public Consumer {
   engine::Ref<WorldPopUI> soldOutUI;
   engine::Ref<engine::Object> consumePoint;  // where paid goods fly; the own object when unset
   engine::Ref<engine::Animator> animator;
+  int soldVFXId = -1;  // played at the consume point when a sale completes; -1 for none
+  int soldSFXId = -1;
 
   bool IsSoldOut() const { return isSoldOut_; }
   void Consume(Collectable& collectable) override;

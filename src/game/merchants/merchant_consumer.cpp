@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "game/foundation/events/event_broadcaster.h"
+#include "game/foundation/events/events.h"
 #include "game/foundation/util/util.h"
 #include "game/goods/collectable.h"
 #include "game/merchants/merchant.h"
@@ -92,6 +94,9 @@ void MerchantConsumer::OnFlightEnd(bool last) {
 
 void MerchantConsumer::CompleteSale() {
   if (auto* a = animator.Get()) a->SetTrigger(SOLD_TRIGGER);
+  glm::vec3 at = consumePoint ? consumePoint->Position() : GetObject().Position();
+  if (soldVFXId >= 0) EventBroadcaster::Broadcast(Events::PlayFX(soldVFXId, at));
+  if (soldSFXId >= 0) EventBroadcaster::Broadcast(Events::PlaySFX(soldSFXId, at));
   if (merchant_) merchant_->OnPurchaseComplete();
 }
 

@@ -29,6 +29,9 @@ constexpr ZQXRVPositionName BAG_VIDEO = ZQXRVPositionName::RV_GetBagIncrease;
 
 // The bag's pop-up.
 
+InventoryUpgradePopup::InventoryUpgradePopup() = default;
+InventoryUpgradePopup::~InventoryUpgradePopup() = default;
+
 void InventoryUpgradePopup::Initialize(IRewardedAdAdapter* rewardedAdAdapter, IPlayerDataAdapter* playerDataAdapter) {
   UpgradePopup::Initialize(rewardedAdAdapter, playerDataAdapter);
   auto* holder = GetObject().Get<UpgradeResultHolder>();

@@ -61,6 +61,8 @@ class UpgradePopup : public engine::Component {
 class InventoryUpgradePopup : public UpgradePopup {
  public:
   static constexpr const char* CAPACITY_SHOWN = "+5";
+  InventoryUpgradePopup();
+  ~InventoryUpgradePopup() override;
 
   void Initialize(IRewardedAdAdapter* rewardedAdAdapter, IPlayerDataAdapter* playerDataAdapter) override;
   void SetUpgradeId(int id);

@@ -76,8 +76,8 @@ void RequirementsUI::UpdateRequirements(const std::vector<ItemWithAmount>* requi
     if (!row) continue;
     if (collectableDatabase_ && !collectableDatabase_->Has(entry.itemId))
       engine::Log::Warning("The requirement panel shows good {}, which has no data", entry.itemId);
-    // The look draws the good's portrait by the row's id.
     row->Setup(entry.itemId, engine::Sprite{}, entry.amount);
+    if (dressRow) dressRow(*row);
     requirementRowsDictionary_[entry.itemId] = row;
     MarkLayoutRebuild();
   }

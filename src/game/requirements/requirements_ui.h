@@ -30,6 +30,8 @@ class RequirementsUI : public engine::Component {
   engine::Ref<engine::RectTransform> panel;  // whose height follows the rows; the own object's when unset
   // Makes one more row in the panel, for a panel whose rows are all bound; the look sets it.
   std::function<CollectableRow*()> addRow;
+  // Dresses a row newly bound to its good (its icon); the look sets it.
+  std::function<void(CollectableRow& row)> dressRow;
 
   // Initialises the panel, shows the handler's list and follows its updates (a new link replaces the last).
   void LinkRequirementHandler(RequirementHandler& handler);
