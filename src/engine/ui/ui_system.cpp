@@ -65,10 +65,11 @@ void UiSystem::LayOutCanvas(Canvas& canvas) {
     canvas.size_ = size;
     area = {-pivot * size, (1.f - pivot) * size};
     Object& at = canvas.follow ? *canvas.follow : root;
-    float u = canvas.settings.unitsPerPixel;
+    // The canvas object's own scale sizes it, so a bubble can pop in and grow as the player comes near.
+    glm::vec3 u = canvas.settings.unitsPerPixel * root.LocalScale();
     glm::quat turn = canvas.settings.facesCamera ? screen.cameraRotation : at.Rotation();
     canvas.toWorld_ = glm::translate(glm::mat4(1), at.Position() + canvas.settings.offset) * glm::mat4_cast(turn) *
-                      glm::scale(glm::mat4(1), glm::vec3(u, -u, u));
+                      glm::scale(glm::mat4(1), glm::vec3(u.x, -u.y, u.z));
     laid.toClip = screen.camera * canvas.toWorld_;
   }
   if (rect) {
