@@ -1,5 +1,6 @@
 #include "game/held_buffs/golden_axe_listener.h"
 
+#include "engine/di/container.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/held_buffs/player_buff_controllers.h"

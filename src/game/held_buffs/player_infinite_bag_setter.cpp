@@ -1,5 +1,6 @@
 #include "game/held_buffs/player_infinite_bag_setter.h"
 
+#include "engine/di/container.h"
 #include "game/held_buffs/player_buff_controllers.h"
 
 namespace tollmere {

@@ -1,5 +1,6 @@
 #include "game/stage/ship_controller.h"
 
+#include "engine/di/container.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/stage/world_way_point_manager.h"

@@ -1,5 +1,6 @@
 #include "game/stage/stage_clear_screen.h"
 
+#include "engine/di/container.h"
 #include "engine/ui/binding.h"
 #include "game/stage/stage_clear_context.h"
 
