@@ -1,5 +1,6 @@
 #include "game/alpha/alpha_dragon_camera.h"
 
+#include "engine/di/container.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/cameras/camera_manager.h"

@@ -1,5 +1,6 @@
 #include "game/alpha/alpha_dragon_controller.h"
 
+#include "engine/di/container.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/alpha/alpha_dragon.h"

@@ -106,8 +106,7 @@ std::string AlphaDragonRendererProvider::PathOf(int type, int level) {
   return fmt::format("{}/Type{:03}/Level{}", FOLDER, type, level);
 }
 
-void AlphaDragonRendererProvider::Inject(engine::Container& container, World& world) {
-  _container = &container;
+void AlphaDragonRendererProvider::Inject(World& world) {
   _worldSceneId = world.sceneId;
   _worldId = world.id;
 }

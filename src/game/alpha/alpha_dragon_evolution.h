@@ -113,7 +113,9 @@ class AlphaDragonRendererProvider : public IAlphaDragonRendererProvider {
   static constexpr const char* FOLDER = "AlphaDragon";
   static std::string PathOf(int type, int level);
 
-  void Inject(engine::Container& container, World& world);
+  // Models are made through the island's container, so that their injections run.
+  explicit AlphaDragonRendererProvider(engine::Container* container = nullptr) : _container(container) {}
+  void Inject(World& world);
   void Initialize();
   std::vector<AlphaDragonRenderer*> GetAlphaDragonRenderers(int index) override;
   void Dispose() { _alphaDragonRendererPrefabs.clear(); }

@@ -1,5 +1,6 @@
 #include "game/alpha/alpha_dragon_requirement_bubble.h"
 
+#include "engine/di/container.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/locale/terms.h"

@@ -1,10 +1,12 @@
 #include "game/alpha/locked_work_place_zone.h"
 
+#include "engine/di/container.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "game/foundation/data/world_data_corrector.h"
 #include "game/foundation/util/util.h"
 #include "game/goods/collectable.h"
+#include "game/workplaces/work_place_data_provider.h"
 #include "game/requirements/requirement_handler.h"
 #include "game/requirements/requirements_ui.h"
 

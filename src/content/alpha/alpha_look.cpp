@@ -1,0 +1,214 @@
+#include "content/alpha/alpha_look.h"
+
+#include <fmt/format.h>
+
+#include "content/alpha/alpha_moves.h"
+#include "content/effects/effects.h"
+#include "content/island/props.h"
+#include "content/models/model_library.h"
+#include "content/ui/hud_kit.h"
+#include "content/ui/styles.h"
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/layers.h"
+#include "engine/core/object.h"
+#include "engine/di/container.h"
+#include "engine/locale/terms.h"
+#include "game/foundation/data/world_data_corrector.h"
+#include "game/workplaces/work_place_data_provider.h"
+#include "engine/mesh/kit.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/emitters.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/alpha/alpha_dragon_evolution.h"
+#include "game/alpha/locked_work_place_zone.h"
+#include "game/foundation/data/level_up_reward_database.h"
+#include "game/foundation/screens_common/collectable_row.h"
+#include "game/goods/beacon.h"
+#include "game/requirements/consume_controller.h"
+#include "game/requirements/requirement_handler.h"
+#include "game/requirements/requirements_ui.h"
+#include "game/workplaces/dragon_work_place.h"
+
+namespace content {
+namespace {
+
+// The dragon: majestic at the last level, a hatchling in its shell at the first.
+constexpr DragonKind TYPE_ONE_KIND = DragonKind::Ember;
+constexpr int FIRST_TYPE = 1;
+constexpr float ALPHA_SIZE = 2.05f, SWELL = 1.25f;
+constexpr glm::vec3 MOUTH{0, .78f, .42f};         // of the model's height and depth, from its feet
+constexpr glm::vec3 BUBBLE_SIDE{1.15f, .75f, 0};  // beside the head, on the screen's left as the dragon faces us
+
+// The bubble, in canvas units.
+constexpr float UNITS_PER_PIXEL = .0173f;
+constexpr float BUBBLE_WIDTH = 250, ROW_HEIGHT = 74, ROW_SPACING = 6, PADDING = 22, POINTER = 22;
+constexpr float ICON = 70, COUNT_SIZE = 46, BADGE_SIZE = 34;
+
+// The locked zone.
+constexpr float LOCKED_RING = 3.2f, LOCKED_RADIUS = 1.6f;
+constexpr glm::vec3 LOCKED_BUBBLE{0, 2.6f, 0};
+
+engine::Object& RowIn(engine::Object& panel) {
+  engine::Object& o = hud::Put(panel, hud::CENTRE, {0, 0}, {BUBBLE_WIDTH - 2 * PADDING, ROW_HEIGHT}, "Row");
+  auto& row = o.Add<tollmere::CollectableRow>();
+  engine::Object& icon = hud::Put(o, {0, .5f}, {ICON / 2, 0}, {ICON, ICON}, "Icon");
+  row.iconImage = icon.Add<engine::Image>(engine::ImageSettings{.outline = engine::Hex(0xFFFFFF), .keepAspect = true});
+  engine::Object& count = hud::Put(o, {1, .5f}, {-60, 0}, {120, ROW_HEIGHT}, "Count");
+  row.countText = hud::Ink(count.Add<engine::Text>(
+      engine::TextSettings{.text = "0", .style = {.size = COUNT_SIZE}}));
+  o.SetActive(false);
+  return o;
+}
+
+// A dragon's model of one level: the mesh, its moves, its mouth, where its bubble hangs and its glow of sparks.
+engine::Object& AlphaModel(engine::Object* parent, int level) {
+  auto& models = engine::Engine::Current().Service<ModelLibrary>();
+  engine::Scene& scene = parent ? parent->GetScene() : *engine::Engine::Current().scenes.Active();
+  engine::Object& o = scene.Create(fmt::format("Level{}", level), parent);
+  o.SetActive(false);
+  o.SetLocalScale(ALPHA_SIZE);
+  auto model = models.Alpha(TYPE_ONE_KIND, level + 1);
+  glm::vec3 size = model->boundsMax - model->boundsMin;
+  auto& look = o.Add<engine::MeshRenderer>(model);
+  look.outlined = true;
+  auto& animator = o.Add<engine::Animator>();
+  animator.SetController(AlphaDragonMoves());
+  animator.Bind(look.pose);
+  engine::Object& mouth = scene.Create("Mouth", &o);
+  mouth.SetLocalPosition({0, model->boundsMin.y + size.y * MOUTH.y, model->boundsMax.z * MOUTH.z});
+  engine::Object& bubble = scene.Create("Bubble Point", &o);
+  bubble.SetLocalPosition({size.x * BUBBLE_SIDE.x * .5f + 1, model->boundsMin.y + size.y * BUBBLE_SIDE.y, 0});
+  engine::Object& sparks = scene.Create("Evolution Sparks", &o);
+  engine::ParticleSettings glints = engine::Emitters::Sparkles();
+  glints.playOnEnable = false;
+  glints.looping = false;
+  glints.duration = tollmere::AlphaDragonRenderer::SWELL_TIME;
+  glints.rate = 60;
+  glints.shape = engine::ParticleShape::Circle;
+  glints.radius = size.x * .5f;
+  glints.gravity = {0, 3, 0};
+  glints.startColour = {1, .95f, .6f, 1};
+  auto& particle = sparks.Add<engine::ParticleSystem>(glints);
+
+  auto& renderer = o.Add<tollmere::AlphaDragonRenderer>();
+  renderer.mouth = mouth;
+  renderer.requirementBubblePosition = bubble;
+  renderer.animator = animator;
+  renderer.meshRenderer = look;
+  renderer.evolutionParticle = particle;
+  renderer.evolutionSizeUp = SWELL;
+  renderer.delaySFXId = Sfx::LEVEL_UP;
+  renderer.lightingEmission = glm::vec3(1);
+  renderer.popFXId = Fx::SPARKLES;
+  renderer.roarSFXId = Sfx::ALPHA_ROAR;
+  o.SetActive(true);
+  return o;
+}
+
+// The little picture of what a level brings, in the bubble's corner.
+engine::Template RewardIcon(std::string words, engine::PanelStyle style) {
+  return [words, style](engine::Object* parent) -> engine::Object& {
+    engine::Object& badge = hud::PanelAt(*parent, hud::CENTRE, {0, 0}, {120, 50}, style, "Reward Icon");
+    hud::Label(badge, hud::CENTRE, {0, -2}, words, 30);
+    return badge;
+  };
+}
+
+void RegisterRewardIcons(engine::Resources& resources) {
+  std::string folder(tollmere::AlphaDragonLevelUpRewardDatabase::ICON_FOLDER);
+  for (const char* kind : {"dragonfruitfarm", "pigbarn", "pond", "grill", "freezer"}) {
+    resources.AddTemplate(folder + "icon_reveal_" + kind, RewardIcon("NEW", styles::GREEN));
+    resources.AddTemplate(folder + "icon_expand_" + kind, RewardIcon("+1", styles::BLUE));
+    resources.AddTemplate(folder + "icon_transport_" + kind, RewardIcon("+1", styles::VIOLET));
+  }
+  resources.AddTemplate(folder + "icon_clear", RewardIcon("SAIL", styles::AMBER));
+  auto& terms = engine::Engine::Current().Service<engine::Terms>();
+  const std::pair<const char*, const char*> words[] = {
+      {"levelup_reveal_dragonfruitfarm", "Fruit Farm"}, {"levelup_reveal_pigbarn", "Pig Barn"},
+      {"levelup_reveal_pond", "Pond"},                  {"levelup_reveal_grill", "Grill"},
+      {"levelup_reveal_freezer", "Freezer"},            {"levelup_clear", "Next island"},
+  };
+  for (auto [key, text] : words)
+    if (!terms.Has(key)) terms.Set(key, text);
+}
+
+}  // namespace
+
+void RegisterAlphaDragonModels(engine::Resources& resources) {
+  for (int level = 0; level < ALPHA_LEVELS; level++)
+    resources.AddTemplate(tollmere::AlphaDragonRendererProvider::PathOf(FIRST_TYPE, level),
+                          [level](engine::Object* parent) -> engine::Object& { return AlphaModel(parent, level); });
+  RegisterRewardIcons(resources);
+}
+
+tollmere::RequirementsUI& BuildRequirementBubble(engine::Scene& scene, engine::Object& parent, const char* name) {
+  engine::Object& root = scene.Create(name, &parent);
+  root.SetActive(false);
+  root.Add<engine::Canvas>(engine::CanvasSettings{.space = engine::CanvasSpace::World, .unitsPerPixel = UNITS_PER_PIXEL});
+  root.Add<engine::RectTransform>(engine::RectSettings{.pivot = {.5f, 1}, .size = {BUBBLE_WIDTH, ROW_HEIGHT * 4}});
+  engine::PanelStyle style = styles::BUBBLE;
+  style.pointer = POINTER;
+  engine::Object& panel = scene.Create("Panel", &root);
+  auto& rect = panel.Add<engine::RectTransform>(engine::RectSettings{
+      .anchorMin = {.5f, 1}, .anchorMax = {.5f, 1}, .pivot = {.5f, 1}, .position = {0, -POINTER},
+      .size = {BUBBLE_WIDTH, ROW_HEIGHT + 2 * PADDING}});
+  panel.Add<engine::Panel>(style);
+  auto& ui = root.Add<tollmere::RequirementsUI>();
+  ui.panel = rect;
+  ui.topPadding = ui.bottomPadding = PADDING;
+  ui.spacing = ROW_SPACING;
+  ui.rowHeight = ROW_HEIGHT;
+  ui.heightMin = ROW_HEIGHT + 2 * PADDING;
+  for (int i = 0; i < 2; i++) ui.unusedRequirementRows.push_back(RowIn(panel).Get<tollmere::CollectableRow>());
+  engine::Ref<engine::Object> rows = panel;
+  ui.addRow = [rows]() -> tollmere::CollectableRow* {
+    engine::Object* p = rows.Get();
+    return p ? RowIn(*p).Get<tollmere::CollectableRow>() : nullptr;
+  };
+  (void)BADGE_SIZE;
+  root.SetActive(true);
+  return ui;
+}
+
+// The locked zone.
+
+void LockedWorkPlaceZoneDresser::Inject(std::vector<tollmere::DragonWorkPlace*> workPlaces) {
+  auto& models = engine::Engine::Current().Service<ModelLibrary>();
+  for (tollmere::DragonWorkPlace* w : workPlaces) {
+    engine::Object* zone = w ? w->lockedWorkPlaceZone.Get() : nullptr;
+    if (!zone || zone->Get<tollmere::ILockedWorkPlaceZone>()) continue;
+    engine::Scene& scene = zone->GetScene();
+    bool wasActive = zone->ActiveSelf();
+    zone->SetActive(false);
+    zone->SetLayer(engine::Layers::Get("Beacon"));
+    zone->Add<engine::SphereCollider>(engine::SphereShape{.radius = LOCKED_RADIUS, .trigger = true});
+    engine::Object& ring = scene.Create("Marker", zone);
+    ring.Add<engine::MeshRenderer>(models.Cached("prop:marker-locked", [] {
+      engine::Kit k(PROP_DETAIL);
+      AddMarker(k, LOCKED_RING);
+      return k.Done();
+    }));
+    auto& handler = zone->Add<tollmere::RequirementHandler>();
+    auto& locked = zone->Add<tollmere::LockedWorkPlaceZone>();
+    locked.requirementHandler = handler;
+    engine::Object& point = scene.Create("Bubble Point", zone);
+    point.SetLocalPosition(LOCKED_BUBBLE);
+    locked.requirementsUI = BuildRequirementBubble(scene, point, "Unlock Bubble");
+    auto& payer = zone->Add<tollmere::ConsumeController>();
+    payer.consumer = locked;
+    auto& beacon = zone->Add<tollmere::Beacon>();
+    beacon.marker = ring.Get<engine::MeshRenderer>();
+    beacon.emphasizeObject = ring;
+    zone->SetActive(wasActive);
+    if (container_) container_->InjectHierarchy(*zone);
+  }
+}
+
+}  // namespace content
