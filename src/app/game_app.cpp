@@ -55,13 +55,15 @@ void SaveProgress(engine::Engine& engine) {
 
 }  // namespace
 
-int RunGame(const Options& options) {
+int RunGame(const Options& options, FrameDriver* driver) {
+  FrameDriver byHand;
+  if (!driver) driver = &byHand;
   if (auto why = PrepareDataDir(options.dataDir))
     return Fail(fmt::format("cannot use data folder {}: {}", options.dataDir.string(), *why));
   platform::CatchQuitSignals();
 
   std::string error;
-  auto window = platform::Window::Open({.size = options.size}, error);
+  auto window = platform::Window::Open({.size = options.size, .hidden = driver != &byHand}, error);
   if (!window) return Fail(error);
   platform::SdlDevice device;
   engine::SetCurrentDevice(&device);
@@ -69,7 +71,7 @@ int RunGame(const Options& options) {
   engine::Storage storage({.dataFolder = options.dataDir});
   if (!storage.Open()) return 1;  // the storage has said why: another copy holds the folder
   {
-    engine::Engine engine;
+    engine::Engine engine(driver->Settings());
     storage.CommitEachFrame(engine);
     tollmere::SaveStore::Use(&storage);
     auto renderer = platform::GlRenderer::Make(engine::RenderWorld::Of(), engine::Icons::Of(), error);
@@ -86,6 +88,7 @@ int RunGame(const Options& options) {
       platform::AppEvents events;
       window->Poll(pointers, events);
       if (events.quit) engine.RequestQuit();
+      driver->BeforeFrame(engine, pointers);
       // Leaving the app always saves: pausing, losing focus, quitting.
       if (events.paused || events.focusLost) SaveProgress(engine);
       if (events.paused) audio.Pause(true);
@@ -99,12 +102,16 @@ int RunGame(const Options& options) {
       uint64_t now = SDL_GetPerformanceCounter();
       float delta = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
       last = now;
-      engine.Frame(delta);
+      std::optional<float> fixed = driver->FrameTime();
+      engine.Frame(fixed.value_or(delta));
 
-      renderer->Draw(screen);
-      ui->Draw(engine::UiSystem::Get().Draw(), screen);
-      window->Swap();
-      WaitOutFrame(now);
+      if (driver->WantsDrawing()) {
+        renderer->Draw(screen);
+        ui->Draw(engine::UiSystem::Get().Draw(), screen);
+        driver->AfterDrawing(screen);
+        window->Swap();
+      }
+      if (!fixed) WaitOutFrame(now);
     }
     auto& problems = engine.Service<StartupProblems>().problems;
     if (!problems.empty()) {
