@@ -1,0 +1,31 @@
+#pragma once
+// What a playtest found: how far it got, in how much game and wall time, how often it restarted, the errors the
+// game logged, and when each island became playable. Written as JSON.
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+struct IslandReached {
+  int world = 0;
+  double gameSeconds = 0;  // since the playtest began, over every life
+};
+
+struct Report {
+  int world = 0;  // the last world seen playable
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  int restarts = 0;
+  int errors = 0;
+  std::vector<std::string> errorLines;  // the first few, as logged
+  std::vector<IslandReached> islands;
+  bool goalReached = false;
+  std::string outcome;  // "goal", "stuck", "out of time", "crashed", ...
+  std::string where;    // when it did not reach the goal: what it was doing and waiting for
+
+  // Records an island once, when it is first seen playable.
+  void Reached(int world, double at);
+  std::string ToJson() const;
+};
+
+}  // namespace playtest
