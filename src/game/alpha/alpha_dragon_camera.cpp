@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/cameras/camera_manager.h"
-#include "game/player/player.h"
+#include "game/goods/beacon_player.h"
 
 namespace tollmere {
 
@@ -31,7 +31,7 @@ void AlphaDragonCameraController::Deactivate() {
 }
 
 void AlphaDragonCameraController::OnTriggerEnter(engine::Collider& other) {
-  Player* player = other.GetObject().GetInParent<Player>();
+  IBeaconPlayer* player = other.GetObject().GetInParent<IBeaconPlayer>();
   if (!player) return;
   // The player's body and reach both touch the zone: one player, however many colliders.
   if (inside_++ > 0) return;
@@ -40,7 +40,7 @@ void AlphaDragonCameraController::OnTriggerEnter(engine::Collider& other) {
 }
 
 void AlphaDragonCameraController::OnTriggerExit(engine::Collider& other) {
-  if (!other.GetObject().GetInParent<Player>() || inside_ == 0) return;
+  if (!other.GetObject().GetInParent<IBeaconPlayer>() || inside_ == 0) return;
   if (--inside_ > 0) return;
   SetCamera(false);
   _compositeDisposable.EndWork();

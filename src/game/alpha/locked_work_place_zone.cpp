@@ -27,10 +27,11 @@ void LockedWorkPlaceZone::Initialize(DragonWorkPlace& target) {
   // Paid in full and the unlock lost to a restart: nothing more can be paid, so the unlock comes now, once the
   // zone is shown.
   paidBefore_ = handler && handler->CheckRequirementsSatisfied();
-  if (paidBefore_ && GetObject().ActiveInHierarchy()) ShrinkAndUnlock();
+  if (paidBefore_ && started_ && GetObject().ActiveInHierarchy()) ShrinkAndUnlock();
 }
 
 void LockedWorkPlaceZone::Start() {
+  started_ = true;
   if (paidBefore_) ShrinkAndUnlock();
 }
 

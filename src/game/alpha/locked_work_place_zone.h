@@ -46,6 +46,7 @@ class LockedWorkPlaceZone : public Consumer,
   WorldBaseRequirementsIdConverter* _requirementsIdConverter = nullptr;
   bool unlocking_ = false;
   bool paidBefore_ = false;  // met when set up: paid in full before a restart
+  bool started_ = false;
 };
 
 }  // namespace tollmere
