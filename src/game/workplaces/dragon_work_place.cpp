@@ -1,6 +1,7 @@
 #include "game/workplaces/dragon_work_place.h"
 
 #include "engine/core/log.h"
+#include "engine/di/container.h"  // defines the injection hook this component derives
 #include "engine/core/object.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/id_generator.h"

@@ -6,10 +6,10 @@
 
 #include "game/foundation/data/dragon_work_place_type.h"
 #include "game/foundation/data/work_place_database.h"
+#include "game/foundation/data/world_data_corrector.h"
 
 namespace tollmere {
 
-class WorldBaseRequirementsIdConverter;
 
 class IWorkPlaceDataProvider {
  public:
