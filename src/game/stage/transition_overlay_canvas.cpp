@@ -4,7 +4,9 @@
 
 namespace tollmere {
 
-void TransitionOverlayCanvas::Awake() { Show(false); }
+void TransitionOverlayCanvas::Start() {
+  if (!fadingTween_.IsActive()) Show(false);
+}
 
 void TransitionOverlayCanvas::Show(bool shown) {
   if (cover) cover->SetActive(shown);

@@ -22,7 +22,7 @@ class TransitionOverlayCanvas : public engine::Component {
   bool Shown() const;
   float HoleScale() const { return unmaskCircle ? unmaskCircle->scale.x : 0; }
 
-  void Awake() override;
+  void Start() override;  // hidden from the start, once its pieces are set
 
  private:
   engine::Tween Fade(float from, float to, engine::Ease ease);
