@@ -109,6 +109,9 @@ class StageTest : public GoodsTest {
     player = &body.Add<Player>();
     player->playerMeshControl = *mesh;
     player->bagStock = MakeStock(10);
+    auto& bag = body.Add<LinkedInventory>();
+    bag.AddInventory(*player->bagStock);
+    player->inventory = bag;
   }
 
   StageIntroPlayer& Intro(int worldId = 1) {
