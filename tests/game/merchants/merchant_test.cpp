@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "game/merchants/merchant_fixture.h"
+
+namespace tollmere {
+namespace {
+
+class MerchantConsumerTest : public MerchantTest {};
+
+TEST_F(MerchantConsumerTest, TheSaleCompletesWhenTheLastGoodLandsHalfASecondAfterItWasPaid) {
+  Require(SPEED_1, {{FRUIT, 3}});
+  Stall& s = Merchant();
+  Offer(SPEED_1);
+  TestPlayer& player = Player({FRUIT, FRUIT, FRUIT, FRUIT});
+  StandIn(*s.zone, player);
+  for (int frame = 0; frame < 300 && !s.handler->CheckRequirementsSatisfied(); frame++) Frame();
+  ASSERT_TRUE(s.handler->CheckRequirementsSatisfied());
+  double lastPaid = engine::Time::Now();
+  EXPECT_EQ(s.zone->PlayerInside(), nullptr);  // forced out: the fourth fruit stays in the bag
+  EXPECT_EQ(Count(*player.bag, FRUIT), 1);
+  while (s.sales == 0 && engine::Time::Now() - lastPaid < 2) Frame();
+  EXPECT_EQ(s.sales, 1);
+  EXPECT_NEAR(engine::Time::Now() - lastPaid, MerchantConsumer::FLIGHT_TIME, 0.021);
+  EXPECT_EQ(s.consumer->GoodsInFlight(), 0u);
+  EXPECT_FALSE(Upgrades().IsSoldOut(SPEED_1));  // marking it sold is the controller's
+}
+
+TEST_F(MerchantConsumerTest, AMerchantWithNothingToSellShowsTheSignAndNoPanelOrRing) {
+  Stall& s = Merchant();
+  EXPECT_TRUE(s.consumer->IsSoldOut());
+  EXPECT_TRUE(s.soldOut->ActiveSelf());
+  EXPECT_FALSE(s.panel->GetObject().ActiveSelf());
+  EXPECT_FALSE(s.zone->GetObject().ActiveSelf());
+  Require(SPEED_1, {{FRUIT, 3}});
+  Offer(SPEED_1);
+  EXPECT_FALSE(s.consumer->IsSoldOut());
+  EXPECT_FALSE(s.soldOut->ActiveSelf());
+  EXPECT_TRUE(s.panel->GetObject().ActiveSelf());
+  EXPECT_TRUE(s.zone->GetObject().ActiveSelf());
+}
+
+// The game saved while the last good was in the air: after the restart nothing more can be paid, so the sale
+// must complete as soon as the offer is set up again, or the island can never be finished.
+TEST_F(MerchantConsumerTest, AnOfferFoundPaidInFullWhenItIsSetUpCompletesAtOnce) {
+  Require(SPEED_1, {{FRUIT, 3}});
+  Payments().Pay(SPEED_1, FRUIT, 3);
+  Stall& s = Merchant();
+  Offer(SPEED_1);
+  EXPECT_EQ(s.sales, 1);
+}
+
+TEST_F(MerchantConsumerTest, ASaleCompletesOnceHoweverOftenItIsReported) {
+  Require(SPEED_1, {{FRUIT, 3}});
+  Stall& s = Merchant();
+  Offer(SPEED_1);
+  s.merchant->OnPurchaseComplete();
+  s.merchant->OnPurchaseComplete();
+  EXPECT_EQ(s.sales, 1);
+}
+
+TEST_F(MerchantConsumerTest, AGoodTheOfferDoesNotListIsNotRecordedButStillFliesAndEnds) {
+  Require(SPEED_1, {{FRUIT, 3}});
+  Stall& s = Merchant();
+  Offer(SPEED_1);
+  s.consumer->Consume(Spawn(FISH));
+  EXPECT_EQ(Payments().GetPaidAmount(SPEED_1, FISH), 0);
+  EXPECT_EQ(s.consumer->GoodsInFlight(), 1u);
+  Run(0.6f);
+  EXPECT_EQ(s.consumer->GoodsInFlight(), 0u);
+  EXPECT_EQ(s.sales, 0);
+}
+
+class UpgradeMerchantTest : public MerchantTest {
+ protected:
+  UpgradeMerchantController& Controller(int worldId) {
+    World w{worldId, worldId};
+    controller.Inject(w, stall.merchant, sequence, nullptr);
+    controller.Initialize();
+    return controller;
+  }
+  UpgradeMerchantController controller;
+};
+
+TEST_F(UpgradeMerchantTest, UpgradesLeftUnsoldOnEarlierIslandsAreOfferedFirst) {
+  Upgrades().MarkUpgradeSoldOut(SPEED_1);
+  Merchant();
+  Controller(3);
+  EXPECT_EQ(stall.merchant->RequirementId().Value(), BAG_1);
+  ASSERT_EQ(controller.Upgrades().size(), 2u);
+  EXPECT_EQ(controller.Upgrades()[0].id, WORKER_2);
+  EXPECT_EQ(controller.Upgrades()[1].id, GRILL_3);
+}
+
+TEST_F(UpgradeMerchantTest, AfterTheLastSaleTheSignShowsOnlyOnceTheResultSequenceHasEnded) {
+  Upgrades().MarkUpgradeSoldOut(SPEED_1);
+  Require(BAG_1, {{FRUIT, 1}});
+  Merchant();
+  Controller(1);
+  ASSERT_EQ(stall.merchant->RequirementId().Value(), BAG_1);
+  stall.merchant->OnPurchaseComplete();
+  EXPECT_TRUE(Upgrades().IsSoldOut(BAG_1));  // remembered at once: a save now keeps it
+  EXPECT_TRUE(JoystickLock::IsLocked());     // the result pop-up is open
+  EXPECT_FALSE(stall.consumer->IsSoldOut());
+  Run(1);
+  EXPECT_FALSE(stall.consumer->IsSoldOut());  // the pop-up waits for the player
+  ClosePopUp();
+  EXPECT_FALSE(JoystickLock::IsLocked());
+  Run(0.05f);
+  EXPECT_FALSE(stall.consumer->IsSoldOut());
+  Run(0.1f);
+  EXPECT_TRUE(stall.consumer->IsSoldOut());
+  EXPECT_TRUE(stall.soldOut->ActiveSelf());
+  EXPECT_EQ(MutexSequenceManager::Count(), 0u);
+}
+
+TEST_F(UpgradeMerchantTest, TheNextOfferComesWhenTheResultSequenceEnds) {
+  Require(SPEED_1, {{FRUIT, 1}});
+  Require(BAG_1, {{FISH, 2}});
+  Merchant();
+  Controller(1);
+  TestPlayer& player = Player({FRUIT, FISH, FISH});
+  StandIn(*stall.zone, player);
+  Run(1);
+  EXPECT_TRUE(Upgrades().IsSoldOut(SPEED_1));
+  EXPECT_EQ(stall.merchant->RequirementId().Value(), SPEED_1);
+  ClosePopUp();
+  Run(0.2f);
+  EXPECT_EQ(stall.merchant->RequirementId().Value(), BAG_1);
+  EXPECT_EQ(*stall.handler->GetRequirements(), (std::vector<ItemWithAmount>{{FISH, 2}}));
+}
+
+class ResultSequenceTest : public MerchantTest {
+ protected:
+  int done = 0;
+  void Play(UpgradeData upgrade) {
+    sequence.OnUpgradeCompleteSequenceDone.Subscribe(sequence, [this] { done++; });
+    sequence.Play(upgrade);
+  }
+};
+
+TEST_F(ResultSequenceTest, AWorkerUpgradeWithoutHatchedDragonsEndsATenthOfASecondAfterThePopUpCloses) {
+  Play({WORKER_2, UpgradeType::Worker, DragonWorkPlaceType::DragonFruitFarm});
+  Run(2);
+  EXPECT_EQ(done, 0);
+  ClosePopUp();
+  Run(0.05f);
+  EXPECT_EQ(done, 0);
+  Run(0.07f);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(guide.GuideCamera()->Enabled(), false);  // the camera never moved
+  Run(1);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(ResultSequenceTest, AMissingPopUpFallsBackToTheFirstUpgradesOne) {
+  Play({GRILL_3, UpgradeType::Worker, DragonWorkPlaceType::Grill});  // its pop-up is not among the templates
+  ASSERT_NE(sequence.OpenPopUpContext(), nullptr);
+  EXPECT_TRUE(sequence.OpenPopUpContext()->IsOpen().Value());
+  ClosePopUp();
+  Run(0.2f);
+  EXPECT_EQ(done, 1);
+}
+
+class RevealTest : public MerchantTest {
+ protected:
+  void Reveal(int worldId) {
+    alpha = &world.Create("Alpha").Add<AlphaDragonController>();
+    World w{worldId, worldId};
+    reveal.Inject(w, alpha, stall.merchant, guide);
+    reveal.Initialize();
+  }
+  AlphaDragonController* alpha = nullptr;
+  UpgradeMerchantRevealSequencePlayer reveal;
+};
+
+TEST_F(RevealTest, OnTheFirstIslandTheMerchantAppearsUnderTheGuideCameraAfterTheFirstEvolution) {
+  Merchant();
+  int appeared = 0, effects = 0;
+  reveal.OnUpgradeMerchantAppear.Subscribe(reveal, [&] { appeared++; });
+  EventBroadcaster::GetSubject<Events::PlayFX>().Subscribe(reveal, [&](const Events::PlayFX&) { effects++; });
+  Reveal(1);
+  EXPECT_FALSE(stall.merchant->GetObject().ActiveSelf());
+  alpha->OnEvolvingSequenceDone.OnNext(2);  // not the first evolution
+  Run(1);
+  EXPECT_TRUE(reveal.Waiting());
+  alpha->OnEvolvingSequenceDone.OnNext(1);
+  for (int i = 0; i < 4; i++) Frame();
+  EXPECT_FALSE(guide.GuideCamera()->Enabled());
+  Frame();
+  Frame();
+  EXPECT_TRUE(guide.GuideCamera()->Enabled());  // five frames later the camera goes to him
+  EXPECT_EQ(appeared, 0);
+  Run(1.05f);
+  EXPECT_TRUE(stall.merchant->GetObject().ActiveSelf());
+  EXPECT_EQ(appeared, 1);
+  EXPECT_EQ(effects, 1);
+}
+
+TEST_F(RevealTest, OnALaterIslandTheMerchantStandsFromTheStart) {
+  Merchant();
+  Reveal(2);
+  EXPECT_TRUE(stall.merchant->GetObject().ActiveSelf());
+  EXPECT_FALSE(reveal.Waiting());
+}
+
+}  // namespace
+}  // namespace tollmere
