@@ -78,6 +78,13 @@ class MerchantTest : public PayingTest {
     engine::Object& row = world.Create("Row", &panelObject);
     row.Add<engine::RectTransform>();
     panel.unusedRequirementRows.emplace_back(row.Add<CollectableRow>());
+    engine::Ref<engine::Object> panelRef(panelObject);
+    panel.addRow = [this, panelRef]() -> CollectableRow* {
+      if (!panelRef) return nullptr;
+      engine::Object& more = world.Create("Row", panelRef.Get());
+      more.Add<engine::RectTransform>();
+      return &more.Add<CollectableRow>();
+    };
     engine::Object& sign = world.Create("Sold Out", &root);
     auto& soldOut = sign.Add<WorldPopUI>();
     sign.SetActive(false);
