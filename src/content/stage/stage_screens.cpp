@@ -15,6 +15,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/held_buffs/golden_axe_listener.h"
 #include "game/held_buffs/player_buff_controllers.h"
 #include "game/held_buffs/player_infinite_bag_setter.h"
 #include "game/held_buffs/player_speed_buff_animation_player.h"
@@ -105,12 +106,21 @@ void DressPlayer(engine::Scene& scene) {
   look.speedBuffFXId = Fx::SPARKLES;
 }
 
+// Every place that regrows faster with the golden axe hears of the held one.
+void ListenForTheGoldenAxe(engine::Scene& scene) {
+  for (auto* handler : scene.FindComponents<tollmere::IGoldenAxeHandler>(true))
+    if (auto* component = dynamic_cast<engine::Component*>(handler))
+      if (!component->GetObject().Get<tollmere::GoldenAxeListener>())
+        component->GetObject().Add<tollmere::GoldenAxeListener>();
+}
+
 }  // namespace
 
 void BuildStageScreens(engine::Scene& scene) {
   BuildClearScreen(scene);
   BuildTransitionOverlay(scene);
   DressPlayer(scene);
+  ListenForTheGoldenAxe(scene);
 }
 
 }  // namespace content
