@@ -8,7 +8,7 @@
 
 namespace content {
 
-inline constexpr float LEAP_DISTANCE = 3.6f, LEAP_DROP = 1;  // from the deck to the shore, and back up
+inline constexpr float LEAP_DISTANCE = 5.2f, LEAP_DROP = .1f;  // from the deck over the beach to the grass, and back
 
 std::shared_ptr<const engine::AnimatorController> PlayerStageMoves(std::shared_ptr<const engine::AnimatorController> everyday);
 

@@ -6,6 +6,7 @@
 #include "content/island/props.h"
 #include "content/models/model_library.h"
 #include "content/places/place.h"
+#include "content/stage/stage_moves.h"
 #include "engine/core/layers.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -31,7 +32,6 @@ using glm::vec3;
 constexpr float SHIP_Y = -.95f, DECK_Y = 1.05f;
 constexpr float SAIL_SPEED = 4.5f, SAIL_TURN = 70;  // units and degrees a second
 constexpr float INCOMING_FROM = 26, DEPARTURE_TO = 30;
-constexpr float LEAP = 3.6f;  // the leap ashore, as the player's moves make it
 constexpr vec3 HOLD_AT{0, DECK_Y, -1.3f};  // the goods ride in the stern
 constexpr float ZONE_RADIUS = 1.3f;
 
@@ -107,7 +107,7 @@ bool BuildShip(PlaceBuild& build, const Place& place, std::string& error) {
   std::vector<vec3> incoming{anchorage - bow * INCOMING_FROM - side * 6.f, anchorage - bow * (INCOMING_FROM / 2) - side * 2.f, anchorage};
   std::vector<vec3> departure{anchorage, anchorage + side * 5.f - bow * 3.f, anchorage + side * 12.f - bow * 14.f,
                               anchorage + side * DEPARTURE_TO - bow * DEPARTURE_TO};
-  vec3 landing = anchorage + side * LEAP;
+  vec3 landing = anchorage + side * LEAP_DISTANCE;  // where the leap ashore comes down
   std::vector<vec3> walk{landing + vec3(0, 0, 5), landing};
   if (!Points(place, "incoming", incoming, error) || !Points(place, "departure", departure, error) ||
       !Points(place, "walk", walk, error))
