@@ -123,5 +123,17 @@ TEST_F(DrawListTest, GroundMarksKeepTheirObjectsTurn) {
   EXPECT_NEAR(glm::distance(bubbleUp, ui.screen.cameraRotation * glm::vec3(0, 1, 0)), 0, 1e-5f);
 }
 
+TEST_F(DrawListTest, AWorldCanvasGrowsWithItsObjectsScale) {
+  Object& bubble = scene.Create("Bubble");
+  bubble.Add<Canvas>(CanvasSettings{.space = CanvasSpace::World, .unitsPerPixel = 0.5f});
+  bubble.Add<RectTransform>();
+  bubble.SetLocalScale(0.4f);  // popping in
+  Frame();
+  EXPECT_NEAR(glm::length(glm::vec3(bubble.Get<Canvas>()->ToWorld()[0])), 0.2f, 1e-6f);
+  bubble.SetLocalScale(1);
+  Frame();
+  EXPECT_NEAR(glm::length(glm::vec3(bubble.Get<Canvas>()->ToWorld()[0])), 0.5f, 1e-6f);
+}
+
 }  // namespace
 }  // namespace engine::testing
