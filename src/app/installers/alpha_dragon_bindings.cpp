@@ -3,6 +3,7 @@
 #include "content/alpha/alpha_look.h"
 #include "engine/di/container.h"
 #include "game/foundation/cameras/camera_manager.h"
+#include "game/player/player.h"
 #include "game/foundation/data/world_data_corrector.h"
 #include "game/foundation/sequences/guide_camera_controller.h"
 #include "game/workplaces/dragon_work_place.h"
@@ -18,7 +19,20 @@ using namespace tollmere;
 
 namespace {
 constexpr int RENDERER_PROVIDER_ORDER = -110, CONTROLLER_ORDER = -100;
-}
+
+// The world's cameras are pointed at the player and the dragon once both are in the scene; the framing of the
+// two together follows their target group unless the scene says otherwise.
+class AlphaDragonCameraTargets {
+ public:
+  void Inject(CameraManager* cameras, Player* player, AlphaDragonController* controller) {
+    if (!cameras || !player || !controller) return;
+    cameras->SetUp(player->GetObject(), controller->GetObject());
+    engine::VirtualCamera* together = cameras->playerAlphaDragonCamera.Get();
+    engine::TargetGroup* group = cameras->targetGroup.Get();
+    if (together && group && !together->follow) together->follow = group->GetObject();
+  }
+};
+}  // namespace
 
 void BindAlphaDragon(engine::Container& c) {
   c.Bind<AlphaDragonRendererProvider>().As<IAlphaDragonRendererProvider>().WithArguments(&c).NonLazy();
@@ -29,6 +43,7 @@ void BindAlphaDragon(engine::Container& c) {
   c.Bind<AlphaDragonCameraController>().FromScene();
   c.Bind<PostLevelUpSequenceHandler>().NonLazy();
   c.Bind<content::LockedWorkPlaceZoneDresser>().WithArguments(&c).NonLazy();
+  c.Bind<AlphaDragonCameraTargets>().NonLazy();
   c.ExecutionOrder<IAlphaDragonRendererProvider>(RENDERER_PROVIDER_ORDER);
   c.ExecutionOrder<AlphaDragonController>(CONTROLLER_ORDER);
 }

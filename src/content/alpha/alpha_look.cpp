@@ -44,11 +44,11 @@ constexpr DragonKind TYPE_ONE_KIND = DragonKind::Ember;
 constexpr int FIRST_TYPE = 1;
 constexpr float ALPHA_SIZE = 2.05f, SWELL = 1.25f;
 constexpr glm::vec3 MOUTH{0, .78f, .42f};         // of the model's height and depth, from its feet
-constexpr glm::vec3 BUBBLE_SIDE{1.15f, .75f, 0};  // beside the head, on the screen's left as the dragon faces us
+constexpr glm::vec2 BUBBLE_SIDE{.8f, .4f};  // beside the head, on the screen's left as the dragon faces us
 
 // The bubble, in canvas units.
 constexpr float UNITS_PER_PIXEL = .0173f;
-constexpr float BUBBLE_WIDTH = 250, ROW_HEIGHT = 74, ROW_SPACING = 6, PADDING = 22, POINTER = 22;
+constexpr float BUBBLE_WIDTH = 236, ROW_HEIGHT = 74, ROW_SPACING = 6, PADDING = 22, POINTER = 22;
 constexpr float ICON = 70, COUNT_SIZE = 46, BADGE_SIZE = 34;
 
 // The locked zone.
@@ -84,7 +84,7 @@ engine::Object& AlphaModel(engine::Object* parent, int level) {
   engine::Object& mouth = scene.Create("Mouth", &o);
   mouth.SetLocalPosition({0, model->boundsMin.y + size.y * MOUTH.y, model->boundsMax.z * MOUTH.z});
   engine::Object& bubble = scene.Create("Bubble Point", &o);
-  bubble.SetLocalPosition({size.x * BUBBLE_SIDE.x * .5f + 1, model->boundsMin.y + size.y * BUBBLE_SIDE.y, 0});
+  bubble.SetLocalPosition({model->boundsMax.x * BUBBLE_SIDE.x * 2, model->boundsMin.y + size.y * BUBBLE_SIDE.y, 0});
   engine::Object& sparks = scene.Create("Evolution Sparks", &o);
   engine::ParticleSettings glints = engine::Emitters::Sparkles();
   glints.playOnEnable = false;
@@ -115,8 +115,8 @@ engine::Object& AlphaModel(engine::Object* parent, int level) {
 // The little picture of what a level brings, in the bubble's corner.
 engine::Template RewardIcon(std::string words, engine::PanelStyle style) {
   return [words, style](engine::Object* parent) -> engine::Object& {
-    engine::Object& badge = hud::PanelAt(*parent, hud::CENTRE, {0, 0}, {120, 50}, style, "Reward Icon");
-    hud::Label(badge, hud::CENTRE, {0, -2}, words, 30);
+    engine::Object& badge = hud::PanelAt(*parent, hud::CENTRE, {0, 0}, {88, 42}, style, "Reward Icon");
+    hud::Label(badge, hud::CENTRE, {0, -2}, words, 26);
     return badge;
   };
 }

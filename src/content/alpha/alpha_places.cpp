@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/mesh/kit.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -30,11 +31,11 @@ namespace content {
 namespace {
 
 // The nest is 6.2 across; the dragon sits in its straw and is fed from a ring in front of it.
-constexpr float NEST_TOP = .55f;
+constexpr float NEST_TOP = .55f, NEST_RADIUS = 3, NEST_WALL = 8;
 constexpr float FEED_AHEAD = 4.9f, FEED_RADIUS = 1.3f, FEED_RING = 2.4f;
 constexpr float CAMERA_ZONE_RADIUS = 6;
 constexpr float BADGE_WIDTH = 130, BADGE_HEIGHT = 52, BADGE_WORDS = 32;
-constexpr float REWARD_WORDS = 28;
+constexpr float REWARD_WORDS = 26, REWARD_TOP = 58, REWARD_ROW = 52, REWARD_ICON = 96, BUBBLE_INNER = 216;
 
 std::shared_ptr<const engine::Model> Prop(ModelLibrary& models, const char* key, content::Prop p) {
   return models.Cached(key, [p] { return BuildProp(p, PROP_DETAIL); });
@@ -68,9 +69,12 @@ tollmere::AlphaDragonRequirementBubble& DressBubble(tollmere::RequirementsUI& ui
   engine::Object& panel = ui.panel ? ui.panel->GetObject() : ui.GetObject();
   engine::Object& badge = hud::PanelAt(panel, hud::TOP, {0, 0}, {BADGE_WIDTH, BADGE_HEIGHT}, styles::AMBER, "Level");
   engine::Text& level = hud::Label(badge, hud::CENTRE, {0, -2}, "Lv.1", BADGE_WORDS);
-  engine::Object& reward = hud::Put(panel, hud::BOTTOM, {0, 34}, {200, 60}, "Reward");
-  engine::Object& point = hud::Put(reward, {0, .5f}, {60, 0}, {120, 50}, "Reward Icon Point");
-  engine::Text& words = hud::Ink(hud::Label(reward, {1, .5f}, {-40, 0}, "", REWARD_WORDS));
+  // Under the badge, in the room the bubble makes at its top when the level brings something.
+  engine::Object& reward = hud::Put(panel, hud::TOP, {0, REWARD_TOP}, {BUBBLE_INNER, REWARD_ROW}, "Reward");
+  engine::Object& point = hud::Put(reward, {0, .5f}, {REWARD_ICON / 2, 0}, {REWARD_ICON, REWARD_ROW}, "Reward Icon Point");
+  engine::Text& words =
+      hud::Ink(hud::Label(reward, {1, .5f}, {-(BUBBLE_INNER - REWARD_ICON) / 2, 0}, "", REWARD_WORDS));
+  words.GetObject().Get<engine::RectTransform>()->settings.size.x = BUBBLE_INNER - REWARD_ICON;
   auto& bubble = ui.GetObject().Add<tollmere::AlphaDragonRequirementBubble>();
   bubble.alphaDragonEvolutionHandler = evolution;
   bubble.requirementsUI = ui;
@@ -78,6 +82,7 @@ tollmere::AlphaDragonRequirementBubble& DressBubble(tollmere::RequirementsUI& ui
   bubble.levelFormat = "Lv.{level}";
   bubble.rewardText = words;
   bubble.levelUpResultImagePoint = point;
+  bubble.rewardPadding = REWARD_ROW + 10;
   return bubble;
 }
 
@@ -89,6 +94,10 @@ bool BuildAlphaDragon(PlaceBuild& b, const Place& place, std::string&) {
 
   engine::Object& nest = b.scene.Create("Nest", &root);
   nest.Add<engine::MeshRenderer>(Prop(b.models, "prop:Nest", Prop::Nest));
+  // Nobody walks into the dragon: the stone rim stops the player at the feeding ring.
+  nest.SetLayer(engine::Layers::Get("Wall"));
+  nest.Add<engine::CapsuleCollider>(
+      engine::CapsuleShape{.radius = NEST_RADIUS, .height = NEST_WALL, .center = {0, NEST_WALL / 2, 0}});
 
   auto& handler = root.Add<tollmere::RequirementHandler>();
   auto& dragon = root.Add<tollmere::AlphaDragon>();

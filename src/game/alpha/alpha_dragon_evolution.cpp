@@ -36,6 +36,11 @@ void EvolutionCompleteAnimationListener::OnRoaringDone() {
   onSequenceDone_.OnNext();
 }
 
+void EvolutionCompleteAnimationListener::OnDisable() {
+  // Put away mid-roar: the roar is over, and whoever waits for it must not wait for ever.
+  if (roaring_) OnRoaringDone();
+}
+
 engine::Routine EvolutionCompleteAnimationListener::GiveUpWaiting() {
   co_await engine::Seconds(ROAR_TIMEOUT);
   if (!roaring_) co_return;

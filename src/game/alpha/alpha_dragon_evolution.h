@@ -45,6 +45,7 @@ class EvolutionCompleteAnimationListener : public engine::Component, public IEvo
   engine::Observable<engine::Unit> OnSequenceDone() const override { return onSequenceDone_; }
   void Play() override;
   void OnRoaringDone();
+  void OnDisable() override;
 
  private:
   engine::Routine GiveUpWaiting();
