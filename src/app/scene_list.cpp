@@ -6,6 +6,8 @@
 #include "app/installers/world_installer.h"
 #include "app/system_loader.h"
 #include "content/ads/ad_screens.h"
+#include "content/effects/effects.h"
+#include "content/goods/goods_templates.h"
 #include "content/island/biomes.h"
 #include "content/scenes/showcase.h"
 #include "content/screens/choice_popup_screen.h"
@@ -87,7 +89,11 @@ bool StartGame(engine::Engine& engine, const std::filesystem::path& dataDir, std
   ZQXSDKSettings ads;
   ads.analytics.folder = dataDir;
   ZQXSDKManager::Instance().Configure(ads);
-  content::RegisterBiomes(engine.Service<engine::Resources>());
+  auto& resources = engine.Service<engine::Resources>();
+  content::RegisterBiomes(resources);
+  content::RegisterEffects(resources);
+  content::RegisterSounds(resources);
+  content::RegisterGoodTemplates(resources);
   RegisterWorlds(engine.scenes);
   engine.scenes.Register(content::SHOWCASE_SCENE, [](engine::Scene& scene) {
     std::string why;

@@ -13,6 +13,7 @@
 #include "game/foundation/data/free_supply_database.h"
 #include "game/foundation/data/game_config.h"
 #include "game/foundation/data/game_context.h"
+#include "game/goods/collectable_manager.h"
 #include "game/foundation/data/invasion_database.h"
 #include "game/foundation/data/inventory_database.h"
 #include "game/foundation/data/meta_good_database.h"
@@ -140,6 +141,7 @@ void SystemLoader::Start() {
   auto* context = GetObject().GetScene().FindComponent<SceneContext>(true);
   LoadingManager::Instance().PushLoadingSequence({
       std::make_shared<DatabaseTask>(),
+      std::make_shared<ActionLoadingTask>([] { CollectableManager::LoadPrefabs(); }),
       std::make_shared<ActionLoadingTask>([context] {
         if (context) context->Run();
       }),
