@@ -43,8 +43,10 @@ using engine::Kit;
 using glm::vec3;
 
 constexpr float ZONE_RADIUS = 1.2f, MARKER_SIZE = 2.4f;
-constexpr vec3 ZONE_AT{0, 0, 2.7f};          // in front of the counter, on the player's side
-constexpr vec3 MERCHANT_AT{0, 0, -.55f};     // behind the counter
+constexpr vec3 ZONE_AT{-.4f, 0, 3.1f};          // in front of the counter, on the player's side
+// Beside his counter on the player's side: behind it the awning would hide him from the camera above.
+constexpr vec3 MERCHANT_AT{1.05f, 0, 1.5f};
+constexpr float MERCHANT_TURN = -15;
 constexpr vec3 CONSUME_AT{0, 1.35f, .45f};   // on the counter, where paid goods land
 constexpr vec3 COUNTER_HALF{1.45f, .5f, .42f};
 constexpr float MERCHANT_SCALE = 1.15f;
@@ -160,6 +162,7 @@ bool BuildUpgradeMerchant(PlaceBuild& b, const Place& place, std::string&) {
 
   engine::Object& figure = b.scene.Create("Merchant", &root);
   figure.SetLocalPosition(MERCHANT_AT);
+  figure.SetLocalEuler({0, MERCHANT_TURN, 0});
   figure.SetLocalScale(MERCHANT_SCALE);
   auto& look = figure.Add<engine::MeshRenderer>(b.models.Merchant());
   look.outlined = true;

@@ -34,7 +34,8 @@ constexpr int POP_UP_ORDER = 850;  // over the HUD and the stick, under the choi
 constexpr glm::vec2 WINDOW{860, 980}, RIBBON{640, 140}, BUTTON{440, 150}, VIDEO_BUTTON{560, 130};
 constexpr float TITLE_SIZE = 72, BODY_SIZE = 54, CAPACITY_SIZE = 96, BUTTON_SIZE = 60, VIDEO_SIZE = 44;
 constexpr float PORTRAIT = 380, POP_TIME = .35f;
-constexpr glm::vec3 PLAYER_TURN{4, 20, 0}, WORKER_TURN{6, 25, 0};
+// The portrait pass draws a rigged figure upside down; turned over, it stands.
+constexpr glm::vec3 PLAYER_TURN{4, 20, 180}, WORKER_TURN{6, 25, 0};
 
 struct PopUpKind {
   const char* name;
@@ -106,7 +107,7 @@ engine::Object& BuildPopUp(const PopUpKind& kind, engine::Object* parent) {
   engine::Object& ribbon = PanelAt(window, TOP, {0, 0}, RIBBON, styles::BLUE, "Ribbon");
   Label(ribbon, CENTRE, {0, -6}, "Upgrade!", TITLE_SIZE, styles::TITLE_GOLD);
   Portrait(window, TOP, {0, 140 + PORTRAIT / 2}, PORTRAIT, PortraitOf(kind.type));
-  engine::Text& words = Ink(Label(window, CENTRE, {0, 150}, kind.words, BODY_SIZE));
+  engine::Text& words = Ink(Label(window, CENTRE, {0, 120}, kind.words, BODY_SIZE));
   words.settings.wrap = true;
   words.GetObject().Get<engine::RectTransform>()->settings.size = {760, 140};
   engine::Text* capacity = nullptr;
@@ -114,12 +115,12 @@ engine::Object& BuildPopUp(const PopUpKind& kind, engine::Object* parent) {
   if (kind.type == UpgradeType::Inventory) {
     capacity = &Label(window, TOP_RIGHT, {-150, 200}, "", CAPACITY_SIZE, styles::TITLE_GOLD);
     engine::Text* videoLabel = nullptr;
-    video = &WideButton(window, {0, 250}, VIDEO_BUTTON, styles::VIOLET, "Video", videoLabel, "Watch a video: +2 more",
+    video = &WideButton(window, {0, 235}, VIDEO_BUTTON, styles::VIOLET, "Video", videoLabel, "Watch a video: +2 more",
                         VIDEO_SIZE);
     video->GetObject().SetActive(false);
   }
   engine::Text* okLabel = nullptr;
-  engine::Button& ok = WideButton(window, {0, WINDOW.y / 2 - BUTTON.y / 2 - 40}, BUTTON, styles::GREEN, "Ok", okLabel,
+  engine::Button& ok = WideButton(window, {0, WINDOW.y / 2 - BUTTON.y / 2 - 30}, BUTTON, styles::GREEN, "Ok", okLabel,
                                   "Great!", BUTTON_SIZE);
   root.Add<tollmere::UpgradeResultHolder>();
   if (kind.type == UpgradeType::Inventory) root.Add<tollmere::InventoryUpgradePopup>();
