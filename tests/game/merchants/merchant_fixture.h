@@ -29,7 +29,8 @@ inline constexpr const char* UPGRADE_TABLE =
     "Speed,None,1,99001,UpgradeResult_Speed,icon_upgrade_speed,upgrade_speed_desc\n"
     "Inventory,None,1,99002,UpgradeResult_Inventory,icon_upgrade_inventory,upgrade_inventory_desc\n"
     "Worker,DragonFruitFarm,2,99004,UpgradeResult_Worker,icon_upgrade_worker,upgrade_worker_dragonfruitfarm_desc\n"
-    "Worker,Grill,3,99007,UpgradeResult_Worker,icon_upgrade_worker,upgrade_worker_grill_desc\n";
+    "Worker,Grill,3,99007,UpgradeResult_Worker,icon_upgrade_worker,upgrade_worker_grill_desc\n"
+    "Inventory,None,9,99050,UpgradeResult_Bag,icon_upgrade_inventory,upgrade_inventory_desc\n";
 
 class MerchantTest : public PayingTest {
  protected:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/ads/rewarded_ad_adapter.h"
+#include "game/foundation/data/player_status_database.h"
+#include "game/foundation/data/rv_ticket_database.h"
 #include "game/merchants/merchant_fixture.h"
 
 namespace tollmere {
@@ -159,6 +162,49 @@ TEST_F(ResultSequenceTest, AMissingPopUpFallsBackToTheFirstUpgradesOne) {
   ClosePopUp();
   Run(0.2f);
   EXPECT_EQ(done, 1);
+}
+
+// A video that is always there and always watched to the end.
+class WatchedVideos : public IRewardedAdAdapter {
+ public:
+  engine::Observable<engine::Unit> OnReady() const override { return ready_; }
+  bool IsReady(std::string_view) override { return true; }
+  void Show(ZQXRVPositionName, engine::Lifetime&, std::function<void()> success, std::function<void()>) override {
+    shown++;
+    success();
+  }
+  int shown = 0;
+
+ private:
+  engine::Subject<engine::Unit> ready_;
+};
+
+TEST_F(ResultSequenceTest, TwoVideosWatchedInTheBagPopUpRaiseTheBagsVideoLevelTwice) {
+  DatabaseCenter::Register(std::make_unique<PlayerStatusDatabase>());
+  DatabaseCenter::Register(std::make_unique<RVTicketDatabase>());  // no tickets: every press asks for a video
+  auto* status = DatabaseCenter::Get<PlayerStatusDatabase>();
+  engine.Service<engine::Resources>().AddTemplate(
+      std::string(UpgradeCompleteSequencePlayer::POP_UP_FOLDER) + "UpgradeResult_Bag", [](engine::Object* parent) -> engine::Object& {
+        engine::Object& o = engine::Engine::Current().scenes.Active()->Create("Bag Result", parent);
+        o.Add<UpgradeResultHolder>();
+        o.Add<InventoryUpgradePopup>();
+        return o;
+      });
+  WatchedVideos videos;
+  sequence.Inject(guide, {}, nullptr, &videos, nullptr);
+  int before = status->GetInventoryRVLevel();
+  Play({99050, UpgradeType::Inventory, DragonWorkPlaceType::None});
+  UpgradeResultContext* context = sequence.OpenPopUpContext();
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(context->Capacity.Value(), "+5");
+  EXPECT_TRUE(context->VideoOffered.Value());
+  context->watchVideo.OnNext();
+  context->watchVideo.OnNext();
+  EXPECT_EQ(videos.shown, 2);
+  EXPECT_EQ(status->GetInventoryRVLevel() - before, 2);  // two places each, on the player's bag
+  ClosePopUp();
+  Run(0.2f);
+  EXPECT_EQ(done, 1);  // no character here to celebrate: the show is skipped
 }
 
 class RevealTest : public MerchantTest {
