@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "engine/di/container.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/tween/sequence.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/rect_transform.h"
+#include "game/foundation/events/event_broadcaster.h"
+#include "game/foundation/events/events.h"
 
 namespace tollmere {
 
@@ -25,6 +28,7 @@ void ProgressCheckPoint::Check() {
   mark->SetActive(true);
   mark->SetLocalScale(0);
   engine::Tween::Scale(*mark, 1, POP_TIME).Ease(engine::Ease::OutBack);
+  if (checkSFXId >= 0) EventBroadcaster::Broadcast(Events::PlaySFX(checkSFXId, glm::vec3(0)));
 }
 
 bool ProgressCheckPoint::IsChecked() const { return checkMark && checkMark->ActiveSelf(); }
@@ -121,3 +125,6 @@ void ProgressUI::SwitchToInvasionUI() { Swap(checkPointsParent.Get(), invasionUI
 void ProgressUI::SwitchToCheckPointsUI() { Swap(invasionUIParent.Get(), checkPointsParent.Get()); }
 
 }  // namespace tollmere
+
+// Its injection is made here, so whoever makes one need not see the container.
+template class engine::Injectable<tollmere::ProgressUI>;

@@ -23,6 +23,7 @@ class ProgressCheckPoint : public engine::Component {
   static constexpr float POP_TIME = 0.35f;
   engine::Ref<engine::Object> checkMark;  // shown once the level is reached
   int level = 0;                          // set by the bar; the look shows that level's portrait
+  int checkSFXId = -1;                    // set on the scene object: the sound of the mark popping in
 
   void Initialize(bool checked);  // at once
   void Check();                   // pops the mark in

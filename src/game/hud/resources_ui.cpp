@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/di/container.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
@@ -132,3 +133,6 @@ void ResourcesUI::RebuildLayout() {
 }
 
 }  // namespace tollmere
+
+// Its injection is made here, so whoever makes one need not see the container.
+template class engine::Injectable<tollmere::ResourcesUI>;

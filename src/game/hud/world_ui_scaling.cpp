@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/di/container.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
@@ -117,3 +118,6 @@ void BillBoardUI::LateUpdate() {
 }
 
 }  // namespace tollmere
+
+// Its injection is made here, so whoever makes one need not see the container.
+template class engine::Injectable<tollmere::DistanceBaseScaler>;

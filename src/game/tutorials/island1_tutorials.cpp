@@ -9,7 +9,7 @@
 
 namespace tollmere {
 
-void CollectTutorial::Inject(std::vector<ITutorialWorkPlace*> workPlaces) {
+void CollectTutorial::SetUp(std::vector<ITutorialWorkPlace*> workPlaces) {
   targetWorkPlace_ = nullptr;
   for (ITutorialWorkPlace* place : workPlaces)
     if (place && place->WorkPlaceType() == workPlaceType_) {
@@ -20,6 +20,7 @@ void CollectTutorial::Inject(std::vector<ITutorialWorkPlace*> workPlaces) {
 }
 
 void CollectTutorial::Activate() {
+  if (workPlaces_) SetUp(workPlaces_->WorkPlaces());
   // An island without such a work place has nothing to lead to: the tutorial waits for ever, unstored.
   if (!targetWorkPlace_) {
     engine::Log::Warning("Tutorial {}: the island has no work place of kind {}", id_, static_cast<int>(workPlaceType_));
@@ -45,7 +46,12 @@ CollectTutorial_DragonFruit::CollectTutorial_DragonFruit()
 CollectTutorial_PigBarn::CollectTutorial_PigBarn() : CollectTutorial(ID, DragonWorkPlaceType::PigBarn, Goods::PIG) {}
 
 void FeedingTutorial::Inject(IInventoryProvider& player, ITutorialAlphaDragon& alphaDragon) {
-  inventory_ = &player.Inventory();
+  player_ = &player;
+  alphaDragon_ = &alphaDragon;
+}
+
+void FeedingTutorial::SetUp(IInventory& bag, ITutorialAlphaDragon& alphaDragon) {
+  inventory_ = &bag;
   alphaDragon_ = &alphaDragon;
   // The beacon's place, taken once: the arrow leads to where the dragon is fed.
   engine::Object* beacon = alphaDragon.Beacon();
@@ -72,6 +78,7 @@ bool FeedingTutorial::HoldsRequirements(const IInventory& bag, const std::vector
 }
 
 void FeedingTutorial::Activate() {
+  if (player_) SetUp(player_->Inventory(), *alphaDragon_);
   if (!inventory_ || !alphaDragon_) return;
   inventory_->OnInventoryUpdated().Subscribe(*this, [this] {
     if (duringTutorial_ || !HoldsRequirements(*inventory_, alphaDragon_->GetRequirements())) return;

@@ -16,7 +16,9 @@ class CollectTutorial : public ITutorial, public engine::Lifetime {
   CollectTutorial(int id, DragonWorkPlaceType workPlaceType, int collectableId)
       : id_(id), workPlaceType_(workPlaceType), collectableId_(collectableId) {}
 
-  void Inject(std::vector<ITutorialWorkPlace*> workPlaces);
+  // The work places are read when the tutorial is activated, once every place is composed.
+  void Inject(ITutorialWorkPlaces& workPlaces) { workPlaces_ = &workPlaces; }
+  void SetUp(std::vector<ITutorialWorkPlace*> workPlaces);
   int Id() const override { return id_; }
   DragonWorkPlaceType WorkPlaceType() const { return workPlaceType_; }
   int CollectableId() const { return collectableId_; }
@@ -31,6 +33,7 @@ class CollectTutorial : public ITutorial, public engine::Lifetime {
   int id_;
   DragonWorkPlaceType workPlaceType_;
   int collectableId_;
+  ITutorialWorkPlaces* workPlaces_ = nullptr;
   ITutorialWorkPlace* targetWorkPlace_ = nullptr;
   engine::Subject<> start_, end_;
   engine::Property<engine::Ref<engine::Object>> target_;
@@ -55,6 +58,7 @@ class FeedingTutorial : public ITutorial, public engine::Lifetime {
   static constexpr const char* TARGET_NAME = "FeedingTutorialTarget";
 
   void Inject(IInventoryProvider& player, ITutorialAlphaDragon& alphaDragon);
+  void SetUp(IInventory& bag, ITutorialAlphaDragon& alphaDragon);
   int Id() const override { return ID; }
   engine::Observable<> OnTutorialStart() const override { return start_; }
   engine::Observable<> OnTutorialEnd() const override { return end_; }
@@ -66,6 +70,7 @@ class FeedingTutorial : public ITutorial, public engine::Lifetime {
   static bool HoldsRequirements(const IInventory& bag, const std::vector<ItemWithAmount>& requirements);
 
  private:
+  IInventoryProvider* player_ = nullptr;
   IInventory* inventory_ = nullptr;
   ITutorialAlphaDragon* alphaDragon_ = nullptr;
   bool duringTutorial_ = false;
@@ -78,7 +83,8 @@ class UpgradeTutorial : public ITutorial, public engine::Lifetime {
  public:
   static constexpr int ID = 8;
 
-  void Inject(ITutorialUpgradeMerchant& merchant) { merchant_ = &merchant; }
+  // An island without the merchant's reveal never starts this tutorial.
+  void Inject(ITutorialUpgradeMerchant* merchant) { merchant_ = merchant; }
   int Id() const override { return ID; }
   engine::Observable<> OnTutorialStart() const override;
   engine::Observable<> OnTutorialEnd() const override { return end_; }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/di/container.h"
 #include "engine/reactive/subscription.h"
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
@@ -41,8 +42,12 @@ void TutorialHandler::OnTutorialStarted(ITutorial& tutorial) {
     run->Dispose();
     SetCompleted(id);
     if (auto* arrow = tutorialArrow.Get()) arrow->Deactivate();
+    if (completedSFXId >= 0) EventBroadcaster::Broadcast(Events::PlaySFX(completedSFXId, glm::vec3(0)));
     EventBroadcaster::Broadcast(Events::TutorialCompleted{.id = id});
   });
 }
 
 }  // namespace tollmere
+
+// Its injection is made here, so whoever makes one need not see the container.
+template class engine::Injectable<tollmere::TutorialHandler>;

@@ -15,6 +15,7 @@ namespace tollmere {
 class TutorialHandler : public engine::Component, public engine::Injectable<TutorialHandler> {
  public:
   engine::Ref<TutorialNavigatorArrow> tutorialArrow;  // set on the scene object
+  int completedSFXId = -1;                           // set on the scene object: a tutorial's end is heard
 
   // Every tutorial the world binds, in binding order.
   void Inject(std::vector<ITutorial*> tutorials) { SetUpTutorial(std::move(tutorials)); }

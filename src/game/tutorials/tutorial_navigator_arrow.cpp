@@ -1,6 +1,8 @@
 #include "game/tutorials/tutorial_navigator_arrow.h"
 
 #include "engine/core/object.h"
+#include "game/foundation/events/event_broadcaster.h"
+#include "game/foundation/events/events.h"
 
 namespace tollmere {
 
@@ -17,8 +19,14 @@ void TutorialNavigatorArrow::Awake() {
   machine.AddGlobalTransition(lockedOn_, LOCK_ON);
   machine.AddTransition(pointing_, resetTarget_, RESET_TARGET);
   machine.AddTransition(lockedOn_, resetTarget_, RESET_TARGET);
-  machine.StartRunning(deactivated_);
+}
+
+// The scene sets the marker and holders after the arrow is made, so the machine starts on the first frame; a
+// target handed over before then is pointed at once it runs.
+void TutorialNavigatorArrow::Start() {
   if (auto* marker = target.Get()) marker->SetParent(nullptr, true);
+  if (auto* machine = fsm_.Get()) machine->StartRunning(deactivated_);
+  if (targetedSubject_) SetTarget(targetedSubject_.Get());
 }
 
 void TutorialNavigatorArrow::SetTarget(engine::Object* subject) {
@@ -97,6 +105,8 @@ void TutorialNavigatorArrow::Deactivated::OnExit() {
     grower->SetLocalScale(0);
     engine::Tween::Scale(*grower, 1, GROW_TIME).Ease(engine::Ease::OutBack);
   }
+  if (_target.appearSFXId >= 0)
+    EventBroadcaster::Broadcast(Events::PlaySFX(_target.appearSFXId, _target.GetObject().Position()));
 }
 
 void TutorialNavigatorArrow::Pointing::OnEnter() {

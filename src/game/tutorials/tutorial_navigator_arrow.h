@@ -25,6 +25,7 @@ class TutorialNavigatorArrow : public engine::Component {
   engine::Ref<engine::Object> targetHolder;    // where the visual sits while locked on
   engine::Ref<engine::Object> arrowTransform;  // the visual; its first child is what grows and shrinks
   engine::Ref<engine::Object> arrowHolder;     // where the visual sits while pointing; hidden while deactivated
+  int appearSFXId = -1;                        // heard as the arrow shows up
 
   void SetTarget(engine::Object* subject);  // nothing deactivates
   void Deactivate();
@@ -40,6 +41,7 @@ class TutorialNavigatorArrow : public engine::Component {
   engine::Object* TargetedSubject() const { return targetedSubject_.Get(); }
 
   void Awake() override;
+  void Start() override;
 
  private:
   class Deactivated : public State<TutorialNavigatorArrow> {

@@ -20,6 +20,13 @@ class ITutorialWorkPlace {
   virtual engine::Observable<> OnRevealed() const = 0;
 };
 
+// The island's work places, in hierarchy order.
+class ITutorialWorkPlaces {
+ public:
+  virtual ~ITutorialWorkPlaces() = default;
+  virtual std::vector<ITutorialWorkPlace*> WorkPlaces() const = 0;
+};
+
 class ITutorialAlphaDragon {
  public:
   virtual ~ITutorialAlphaDragon() = default;
