@@ -3,6 +3,7 @@
 #include "game/ads/rewarded_ad_adapter.h"
 #include "game/foundation/data/player_status_database.h"
 #include "game/foundation/data/rv_ticket_database.h"
+#include "game/player/player_celebrations.h"
 #include "game/merchants/merchant_fixture.h"
 
 namespace tollmere {
@@ -162,6 +163,26 @@ TEST_F(ResultSequenceTest, AMissingPopUpFallsBackToTheFirstUpgradesOne) {
   ClosePopUp();
   Run(0.2f);
   EXPECT_EQ(done, 1);
+}
+
+TEST_F(ResultSequenceTest, APlayerUpgradeHoldsTheStickFromThePopUpUntilThePowerUpHasEnded) {
+  auto& powerUp = world.Create("Player").Add<PlayerPowerUpAnimationPlayer>();
+  powerUp.time = 1;
+  sequence.Inject(guide, {}, &powerUp, nullptr, nullptr);
+  int powerUpsDone = 0;
+  powerUp.OnPowerUpAnimationDone.Subscribe(powerUp, [&] { powerUpsDone++; });
+  Play({SPEED_1, UpgradeType::Speed, DragonWorkPlaceType::None});
+  EXPECT_TRUE(JoystickLock::IsLocked());
+  Run(0.5f);
+  ClosePopUp();
+  bool heldThroughout = true;
+  while (powerUpsDone == 0 && done == 0) {
+    heldThroughout &= JoystickLock::IsLocked();
+    Frame();
+  }
+  EXPECT_TRUE(heldThroughout);  // not a frame free between the pop-up and the end of the power-up
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(JoystickLock::IsLocked());
 }
 
 // A video that is always there and always watched to the end.
