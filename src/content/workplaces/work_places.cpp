@@ -269,13 +269,18 @@ void AddPenWalls(PlaceBuild& b, engine::Object& pen) {
   struct Side {
     vec3 at, size;
   };
-  for (Side s : {Side{{0, .5f, -3}, {7.6f, 1, .2f}}, Side{{0, .5f, 3}, {7.6f, 1, .2f}}, Side{{-3.8f, .5f, 0}, {.2f, 1, 6}},
-                 Side{{3.8f, .5f, 0}, {.2f, 1, 6}}}) {
+  // The west side is open where the fence has its gap (z from -.4 to 1.7).
+  for (Side s : {Side{{0, .5f, -3}, {7.6f, 1, .2f}}, Side{{0, .5f, 3}, {7.6f, 1, .2f}}, Side{{-3.8f, .5f, -1.7f}, {.2f, 1, 2.6f}},
+                 Side{{-3.8f, .5f, 2.35f}, {.2f, 1, 1.3f}}, Side{{3.8f, .5f, 0}, {.2f, 1, 6}}}) {
     engine::Object& w = b.scene.Create("Wall", &walls);
     w.SetLayer(walls.Layer());
     w.SetLocalPosition(s.at);
     w.Add<engine::BoxCollider>(engine::BoxShape{.size = s.size});
   }
+  engine::Object& gate = b.scene.Create("Gate", &walls);
+  gate.SetLayer(walls.Layer());
+  gate.SetLocalPosition({-3.8f, .5f, .65f});
+  gate.Add<engine::BoxCollider>(engine::BoxShape{.size = {.2f, 1, 2.1f}, .trigger = true});
 }
 
 bool BuildPigBarn(PlaceBuild& b, const Place& place, std::string&) {

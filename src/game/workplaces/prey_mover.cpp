@@ -12,6 +12,14 @@ namespace tollmere {
 
 namespace {
 uint32_t WalkLayers() { return engine::Layers::Mask({"Default", "Ground", "Wall", "PassableWall"}); }
+// A pen's gate is a trigger on the passable-wall layer: the player walks through it, a pig never chooses to.
+std::optional<engine::RaycastHit> Blocked(glm::vec3 from, glm::vec3 direction, float length) {
+  auto& physics = engine::PhysicsWorld::Current();
+  auto wall = physics.Raycast(from, direction, length, {.layers = WalkLayers(), .triggers = false});
+  auto gate = physics.Raycast(from, direction, length, {.layers = engine::Layers::Mask({"PassableWall"})});
+  if (!wall || (gate && gate->distance < wall->distance)) return gate;
+  return wall;
+}
 constexpr float RAY_LIFT = 0.1f, GROUND_RAY = 1, SHORTEN = 0.9f;
 }  // namespace
 
@@ -54,7 +62,7 @@ glm::vec3 PreyMover::ChooseDestination(int attempts) const {
       offset = glm::vec3(random.Range(-WANDER, WANDER), 0, random.Range(-WANDER, WANDER));
       float length = glm::length(offset);
       if (length < 1e-4f) break;
-      auto hit = physics.Raycast(start, offset / length, length, filter);
+      auto hit = Blocked(start, offset / length, length);
       if (!hit) break;
       if (left > 0) continue;
       offset = offset / length * (SHORTEN * hit->distance);
