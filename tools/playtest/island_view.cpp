@@ -17,6 +17,8 @@
 #include "game/player/player.h"
 #include "game/player/player_mover.h"
 #include "game/requirements/consumer.h"
+#include "game/workplaces/fruit_tree.h"
+#include "game/workplaces/prey.h"
 
 namespace playtest {
 using namespace tollmere;
@@ -110,6 +112,12 @@ std::vector<IHarvestable*> IslandView::Harvestables() const {
     found.push_back(h);
   }
   return found;
+}
+
+int IslandView::Yield(IHarvestable& harvestable) {
+  if (auto* tree = dynamic_cast<FruitTree*>(&harvestable)) return tree->fruitId;
+  if (auto* prey = dynamic_cast<Prey*>(&harvestable)) return prey->collectableId;
+  return -1;
 }
 
 std::string IslandView::Progress() const {

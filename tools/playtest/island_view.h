@@ -51,6 +51,8 @@ struct IslandView {
   std::vector<PayPlace> PayPlaces() const;
   // Every living harvestable but the player.
   std::vector<tollmere::IHarvestable*> Harvestables() const;
+  // The good a harvestable yields, as far as the player can tell by looking at it; -1 when unknown.
+  static int Yield(tollmere::IHarvestable& harvestable);
   // A fingerprint of the progress: when it stops changing, nothing happens.
   std::string Progress() const;
 };

@@ -186,6 +186,7 @@ void Pilot::Play(engine::PointerInput& pointers, const IslandView& view) {
     errandSince_ = errandProgressAt_ = t_;
     errandProgress_ = view.Progress();
     walker_.Forget();
+    Tell(nlohmann::json{{"t", options_.offset + t_}, {"errand", next->goal + " at " + next->what}}.dump());
   }
   errand_ = next;
   glm::vec2 stick;

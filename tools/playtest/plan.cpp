@@ -1,6 +1,7 @@
 #include "plan.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/object.h"
 #include "game/goods/harvest.h"
@@ -16,6 +17,8 @@ bool IsMerchant(const std::string& name) {
 }
 
 namespace {
+
+constexpr float UNNEEDED_DETOUR = 1000;  // a target of a good nobody is short of comes after every other
 
 float Near(const IslandView& v, glm::vec2 p) { return glm::length(p - v.PlayerAt()); }
 
@@ -51,16 +54,29 @@ bool AnythingWanted(const IslandView& v) {
   return false;
 }
 
-// The bag has room and the island wants goods: the nearest living thing to harvest. The weapon swings by itself
-// once a target is near, so walking up to it is the whole of the work.
+// Goods the zones (not the merchants) want beyond what the bag holds.
+std::map<int, int> Shortfall(const IslandView& v) {
+  std::map<int, int> wanted;
+  for (const PayPlace& p : v.PayPlaces())
+    if (!IsMerchant(p.kind))
+      for (const ItemWithAmount& w : p.wanted) wanted[w.itemId] += w.amount;
+  for (auto& [id, amount] : wanted) amount -= v.BagHolds(id);
+  return wanted;
+}
+
+// The bag has room and the island wants goods: the nearest living thing to harvest, one that yields a good still
+// short first. The weapon swings by itself once a target is near, so walking up to it is the whole of the work.
 std::optional<Errand> Harvest(const IslandView& v, const Memory& m) {
   if (v.BagFull() || !AnythingWanted(v)) return std::nullopt;
+  std::map<int, int> shortfall = Shortfall(v);
   std::optional<Errand> best;
   float bestDistance = 1e9f;
   for (tollmere::IHarvestable* h : v.Harvestables()) {
     if (m.Snubbed(h)) continue;
     glm::vec2 at = Flat(h->Transform().Position());
-    float d = Near(v, at);
+    auto short_ = shortfall.find(IslandView::Yield(*h));
+    bool needed = short_ != shortfall.end() && short_->second > 0;
+    float d = Near(v, at) + (needed ? 0 : UNNEEDED_DETOUR);
     if (d < bestDistance) bestDistance = d, best = Errand{"", h->Transform().Name(), at, 1.1f, h};
   }
   return best;

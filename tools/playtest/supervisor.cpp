@@ -50,6 +50,9 @@ void Listen(int fd, pid_t pid, double offset, Report& report, Life& life) {
       report.errorLines.push_back(j["error"].get<std::string>());
     if (j.contains("tap")) std::printf("[%8.1f s] tap %s on %s\n", life.lastT, j["tap"].get<std::string>().c_str(),
                                        j["screen"].get<std::string>().c_str());
+    if (j.contains("errand")) std::printf("[%8.1f s] %s\n", life.lastT, j["errand"].get<std::string>().c_str());
+    if (j.contains("no_way"))
+      std::printf("[%8.1f s] no way to %s\n", life.lastT, j["no_way"].get<std::string>().c_str());
     if (j.contains("kill") && !life.killAsked) {
       life.killAsked = true;
       ::kill(pid, SIGKILL);
