@@ -47,3 +47,5 @@ void AlphaDragonCameraController::OnTriggerExit(engine::Collider& other) {
 }
 
 }  // namespace tollmere
+
+template class engine::Injectable<tollmere::AlphaDragonCameraController>;

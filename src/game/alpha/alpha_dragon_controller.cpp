@@ -216,3 +216,6 @@ void AlphaDragonController::StartLookingAt(engine::Object& target) {
 }
 
 }  // namespace tollmere
+
+// Where a scene component is injected from: made here, whoever links the game.
+template class engine::Injectable<tollmere::AlphaDragonController>;

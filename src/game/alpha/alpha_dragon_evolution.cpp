@@ -224,3 +224,5 @@ void AlphaDragonEvolutionHandler::Swap(int from, int to) {
 }
 
 }  // namespace tollmere
+
+template class engine::Injectable<tollmere::AlphaDragonEvolutionHandler>;

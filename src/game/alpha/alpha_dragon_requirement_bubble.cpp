@@ -60,3 +60,5 @@ void AlphaDragonRequirementBubble::Refresh() {
 }
 
 }  // namespace tollmere
+
+template class engine::Injectable<tollmere::AlphaDragonRequirementBubble>;

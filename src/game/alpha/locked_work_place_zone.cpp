@@ -74,3 +74,5 @@ void LockedWorkPlaceZone::Unlock() {
 }
 
 }  // namespace tollmere
+
+template class engine::Injectable<tollmere::LockedWorkPlaceZone>;
