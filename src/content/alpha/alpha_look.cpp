@@ -4,6 +4,7 @@
 
 #include "content/alpha/alpha_moves.h"
 #include "content/effects/effects.h"
+#include "content/hud/good_icons.h"
 #include "content/island/props.h"
 #include "content/models/model_library.h"
 #include "content/ui/hud_kit.h"
@@ -49,7 +50,7 @@ constexpr glm::vec2 BUBBLE_SIDE{.8f, .4f};  // beside the head, on the screen's 
 // The bubble, in canvas units.
 constexpr float UNITS_PER_PIXEL = .0173f;
 constexpr float BUBBLE_WIDTH = 236, ROW_HEIGHT = 74, ROW_SPACING = 6, PADDING = 22, POINTER = 22;
-constexpr float ICON = 70, COUNT_SIZE = 46, BADGE_SIZE = 34;
+constexpr float ICON = 70, COUNT_SIZE = 46;
 
 // The locked zone.
 constexpr float LOCKED_RING = 3.2f, LOCKED_RADIUS = 1.6f;
@@ -172,7 +173,11 @@ tollmere::RequirementsUI& BuildRequirementBubble(engine::Scene& scene, engine::O
     engine::Object* p = rows.Get();
     return p ? RowIn(*p).Get<tollmere::CollectableRow>() : nullptr;
   };
-  (void)BADGE_SIZE;
+  // Each good's row shows the good's own portrait.
+  ui.dressRow = [](tollmere::CollectableRow& row) {
+    static GoodPortraits portraits;
+    if (engine::Image* icon = row.iconImage.Get()) portraits.ShowIcon(*icon, row.CollectableId);
+  };
   root.SetActive(true);
   return ui;
 }
