@@ -4,6 +4,10 @@
 #include "game/foundation/data/player_status_database.h"
 #include "game/foundation/data/rv_ticket_database.h"
 #include "game/player/player_celebrations.h"
+#include "game/workplaces/dragon_slot.h"
+#include "game/workplaces/dragon_task.h"
+#include "game/workplaces/dragon_work_place.h"
+#include "game/workplaces/work_place_data_provider.h"
 #include "game/merchants/merchant_fixture.h"
 
 namespace tollmere {
@@ -183,6 +187,59 @@ TEST_F(ResultSequenceTest, APlayerUpgradeHoldsTheStickFromThePopUpUntilThePowerU
   EXPECT_TRUE(heldThroughout);  // not a frame free between the pop-up and the end of the power-up
   EXPECT_EQ(done, 1);
   EXPECT_FALSE(JoystickLock::IsLocked());
+}
+
+// A fruit farm that is open, with every slot open.
+class OpenFarm : public IWorkPlaceDataProvider {
+ public:
+  DragonWorkPlaceData GetWorkPlaceData(DragonWorkPlaceType, int) override { return {}; }
+  int GetWorkPlaceOpenSlotCount(DragonWorkPlaceType) override { return 3; }
+  bool IsUnlocked(uint64_t) override { return true; }
+};
+class IdleTasks : public engine::Component, public IDragonTaskProvider {
+ public:
+  void Initialize() override {}
+  void SetDragonTasks(WorkerDragon&) override {}
+};
+
+TEST_F(ResultSequenceTest, AWorkerUpgradeShowsTheFirstDragonAndCelebratesEveryOneThenFreesTheCamera) {
+  engine::Object& farm = world.Create("Fruit Farm");
+  farm.SetActive(false);
+  auto& place = farm.Add<DragonWorkPlace>();
+  place.workPlaceType = DragonWorkPlaceType::DragonFruitFarm;
+  farm.Add<IdleTasks>();
+  std::vector<DragonSlot*> slots;
+  for (int i = 0; i < 3; i++) {
+    engine::Object& slot = world.Create("Slot", &farm);
+    slot.SetPosition({float(i) * 2, 0, 5});
+    slots.push_back(&slot.Add<DragonSlot>());
+  }
+  farm.SetActive(true);
+  OpenFarm provider;
+  place.Inject(provider);
+  place.Initialize(10100, true);
+  for (DragonSlot* slot : slots) slot->SetHasDragon(true);
+  sequence.Inject(guide, {&place}, nullptr, nullptr, nullptr);
+
+  std::vector<glm::vec3> levelUps;
+  EventBroadcaster::GetSubject<Events::PlayFX>().Subscribe(sequence, [&](const Events::PlayFX& fx) {
+    if (fx.effectId == UpgradeCompleteSequencePlayer::LEVEL_UP_FX) levelUps.push_back(fx.position);
+  });
+  bool cameraFreeAtTheEnd = false;
+  sequence.OnUpgradeCompleteSequenceDone.Subscribe(sequence, [&] { cameraFreeAtTheEnd = !guide.GuideCamera()->Enabled(); });
+  Play({WORKER_2, UpgradeType::Worker, DragonWorkPlaceType::DragonFruitFarm});
+  ClosePopUp();
+  EXPECT_TRUE(guide.GuideCamera()->Enabled());
+  EXPECT_EQ(guide.GuideCamera()->follow.Get(), &slots[0]->GetObject());
+  Run(1.4f);
+  EXPECT_TRUE(levelUps.empty());
+  Run(0.2f);
+  ASSERT_EQ(levelUps.size(), 3u);
+  EXPECT_EQ(levelUps[2], glm::vec3(4, 0, 5));
+  EXPECT_EQ(done, 0);
+  Run(1);
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(cameraFreeAtTheEnd);  // the next sequence finds the guide ended
 }
 
 // A video that is always there and always watched to the end.
