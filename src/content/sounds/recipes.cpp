@@ -3,7 +3,7 @@
 namespace content {
 
 using engine::Envelope;
-using engine::Layer;
+using engine::SoundLayer;
 using engine::SoundRecipe;
 using engine::Wave;
 

@@ -5,7 +5,7 @@ namespace content {
 using engine::Envelope;
 using engine::Instrument;
 using engine::Song;
-using engine::Track;
+using engine::SongTrack;
 using engine::Wave;
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/effects/effects.h"
+#include "engine/di/container.h"  // the injectable components made here are injected through it
 #include "content/island/props.h"
 #include "content/models/model_library.h"
 #include "content/places/place.h"

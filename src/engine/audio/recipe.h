@@ -16,7 +16,7 @@ struct Envelope {
   float release = 0.1f;
 };
 
-struct Layer {
+struct SoundLayer {
   Wave wave = Wave::Sine;
   float frequency = 440;   // Hz at the start; noise picks a new value this often (0: every sample)
   float frequencyEnd = 0;  // Hz at the end, swept evenly in pitch; 0 keeps the start
@@ -38,7 +38,7 @@ struct Layer {
 };
 
 struct SoundRecipe {
-  std::vector<Layer> layers;
+  std::vector<SoundLayer> layers;
   float volume = 1;
 };
 

@@ -2,7 +2,7 @@
 // Music made in code: instruments are recipes, tracks are lines of notes on a step grid, and a song is rendered
 // once to a buffer. A looping song's tails wrap round to its start, so the loop has no seam.
 //
-//   Track{.instrument = BELL, .notes = "C5 . E5 . | G5 - - . | E5+G5 . . . | x . . ."}
+//   SongTrack{.instrument = BELL, .notes = "C5 . E5 . | G5 - - . | E5+G5 . . . | x . . ."}
 //
 // One token per step: a note (C4, F#5, Bb3; middle C is C4), notes played together (C4+E4), "." silence, "-" the
 // note before held a step longer, "x" the instrument at its own pitch. "|" marks bars for the reader. A line
@@ -25,7 +25,7 @@ struct Instrument {
   bool heldForNote = false;  // pads and leads hold for the note's length; plucks and drums ring their own
 };
 
-struct Track {
+struct SongTrack {
   int instrument = 0;
   std::string notes;
   float volume = 1;
@@ -39,7 +39,7 @@ struct Song {
   bool loop = true;
   float volume = 1;
   std::vector<Instrument> instruments;
-  std::vector<Track> tracks;
+  std::vector<SongTrack> tracks;
 };
 
 // One step of a track: frequencies to start (none for a rest or a hold) and how many steps they last.

@@ -13,7 +13,7 @@ namespace {
 constexpr float DECLICK_SECONDS = 0.002f;  // the very ends are eased so a cut-off tail does not click
 constexpr double TAU = 2 * std::numbers::pi;
 
-float LayerSeconds(const Layer& l, float hold) { return std::max(0.f, hold) + std::max(0.f, l.envelope.release); }
+float LayerSeconds(const SoundLayer& l, float hold) { return std::max(0.f, hold) + std::max(0.f, l.envelope.release); }
 
 // Evenly in pitch: halfway through an octave sweep is a tritone up, not the arithmetic middle.
 float Sweep(float from, float to, float t) {
@@ -28,7 +28,7 @@ float Seconds(const SoundRecipe& recipe) {
   return end;
 }
 
-void RenderLayer(const Layer& l, int sampleRate, Voicing voicing, std::vector<float>& out, size_t offset) {
+void RenderLayer(const SoundLayer& l, int sampleRate, Voicing voicing, std::vector<float>& out, size_t offset) {
   const float hold = voicing.hold >= 0 ? voicing.hold : l.hold;
   const float seconds = LayerSeconds(l, hold);
   const float rate = float(sampleRate);

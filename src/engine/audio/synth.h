@@ -18,6 +18,6 @@ SoundBuffer Render(const SoundRecipe& recipe, int sampleRate = SYNTH_SAMPLE_RATE
 SoundClip RenderClip(const SoundRecipe& recipe, int sampleRate = SYNTH_SAMPLE_RATE);
 
 // Adds `layer` into `out` from sample `offset` on.
-void RenderLayer(const Layer& layer, int sampleRate, Voicing voicing, std::vector<float>& out, size_t offset);
+void RenderLayer(const SoundLayer& layer, int sampleRate, Voicing voicing, std::vector<float>& out, size_t offset);
 
 }  // namespace engine

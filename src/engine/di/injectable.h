@@ -17,7 +17,9 @@ class InjectTarget {
 template <class Self>
 class Injectable : public InjectTarget {
  private:
-  void InjectFrom(Container& container) override;  // defined in container.h, where Container is complete
+  // Defined in container.h, where Container is complete: the .cpp of every injectable includes it, so that the
+  // unit emitting the class's vtable also defines this.
+  void InjectFrom(Container& container) override;
 };
 
 }  // namespace engine

@@ -114,7 +114,7 @@ TEST(Synth, LengthFollowsTheLastLayer) {
 }
 
 TEST(Synth, LayersAddAndTheRecipeScalesTheSum) {
-  Layer flat{.wave = Wave::Square, .frequency = 50, .volume = 0.25f, .hold = 0.5f,
+  SoundLayer flat{.wave = Wave::Square, .frequency = 50, .volume = 0.25f, .hold = 0.5f,
              .envelope = {.attack = 0, .decay = 0, .sustain = 1, .release = 0}};
   SoundRecipe one{.layers = {flat}}, two{.layers = {flat, flat}, .volume = 0.5f};
   auto a = Render(one, RATE).samples, b = Render(two, RATE).samples;
@@ -131,8 +131,8 @@ TEST(Synth, EndsAreEasedToSilence) {
 }
 
 TEST(Synth, FrequencyModulationAddsOvertones) {
-  Layer plain{.frequency = 200, .hold = 0.5f, .envelope = {.attack = 0, .decay = 0, .sustain = 1, .release = 0}};
-  Layer bent = plain;
+  SoundLayer plain{.frequency = 200, .hold = 0.5f, .envelope = {.attack = 0, .decay = 0, .sustain = 1, .release = 0}};
+  SoundLayer bent = plain;
   bent.fmRatio = 3;
   bent.fmDepth = 4;
   auto a = Render(SoundRecipe{.layers = {plain}}, RATE).samples;
