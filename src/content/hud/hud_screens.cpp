@@ -39,7 +39,7 @@ constexpr float MARK_SIZE = 44;
 constexpr glm::vec3 HEAD_TURN{6, 14, 0};
 
 // The column: rows of goods under the gem counter, down the right edge.
-constexpr glm::vec2 COLUMN_AT{-130, 64}, ROW_SIZE{220, 68};
+constexpr glm::vec2 COLUMN_AT{-146, 64}, ROW_SIZE{220, 68};
 constexpr int ROW_SPACE = 84, POOLED_ROWS = 3;
 constexpr float ICON_SIZE = 84, COUNT_SIZE = 44;
 constexpr int GEM_IMAGES = 5;
