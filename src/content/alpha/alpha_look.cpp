@@ -116,8 +116,8 @@ engine::Object& AlphaModel(engine::Object* parent, int level) {
 // The little picture of what a level brings, in the bubble's corner.
 engine::Template RewardIcon(std::string words, engine::PanelStyle style) {
   return [words, style](engine::Object* parent) -> engine::Object& {
-    engine::Object& badge = hud::PanelAt(*parent, hud::CENTRE, {0, 0}, {88, 42}, style, "Reward Icon");
-    hud::Label(badge, hud::CENTRE, {0, -2}, words, 26);
+    engine::Object& badge = hud::PanelAt(*parent, hud::CENTRE, {0, 0}, {74, 38}, style, "Reward Icon");
+    hud::Label(badge, hud::CENTRE, {0, -2}, words, 22);
     return badge;
   };
 }

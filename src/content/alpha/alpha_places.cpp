@@ -35,7 +35,7 @@ constexpr float NEST_TOP = .55f, NEST_RADIUS = 3, NEST_WALL = 8;
 constexpr float FEED_AHEAD = 4.9f, FEED_RADIUS = 1.3f, FEED_RING = 2.4f;
 constexpr float CAMERA_ZONE_RADIUS = 6;
 constexpr float BADGE_WIDTH = 130, BADGE_HEIGHT = 52, BADGE_WORDS = 32;
-constexpr float REWARD_WORDS = 26, REWARD_TOP = 58, REWARD_ROW = 52, REWARD_ICON = 96, BUBBLE_INNER = 216;
+constexpr float REWARD_WORDS = 22, REWARD_TOP = 58, REWARD_ROW = 52, REWARD_ICON = 82, BUBBLE_INNER = 216;
 
 std::shared_ptr<const engine::Model> Prop(ModelLibrary& models, const char* key, content::Prop p) {
   return models.Cached(key, [p] { return BuildProp(p, PROP_DETAIL); });
