@@ -81,7 +81,12 @@ void DistanceBaseScaleManager::Tick() {
 void DistanceBaseScaler::Awake() { scaleFactor_ = GetObject().LocalScale().x; }
 
 void DistanceBaseScaler::SetUp(DistanceBaseScaleManager& manager) {
+  managerEnds_.Cut();
   manager_ = &manager;
+  engine::Ref<DistanceBaseScaler> self = *this;
+  managerEnds_ = manager.OnEnd([self] {
+    if (self) self->manager_ = nullptr;
+  });
   if (ActiveAndEnabled()) manager.Register(*this);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/lifetime.h"
 #include "engine/core/ref.h"
 #include "engine/di/injectable.h"
 
@@ -16,7 +17,8 @@ namespace tollmere {
 class Player;
 class DistanceBaseScaler;
 
-class DistanceBaseScaleManager {
+// Scalers let go of it when it ends (the world's container ends before the scene's objects).
+class DistanceBaseScaleManager : public engine::Lifetime {
  public:
   static constexpr float THRESHOLD_MIN = 4, THRESHOLD_MAX = 9;  // squared distances
   static constexpr float SCALE_MIN = 0.8f, SCALE_MAX = 1.4f, COEFFICIENT = -0.12f;
@@ -47,9 +49,11 @@ class DistanceBaseScaler : public engine::Component, public engine::Injectable<D
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override { managerEnds_.Cut(); }
 
  private:
   DistanceBaseScaleManager* manager_ = nullptr;
+  engine::Tie managerEnds_;
   float scaleFactor_ = 1;
 };
 
