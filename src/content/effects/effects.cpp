@@ -86,6 +86,25 @@ ParticleSettings PlayerHit() {
   return s;
 }
 
+ParticleSettings GrillFire() {
+  // A short lick of flame over the bars.
+  ParticleSettings s = engine::Emitters::Fire();
+  s.looping = false;
+  s.duration = .9f;
+  return s;
+}
+
+ParticleSettings Frost() {
+  // Pale blue glints settling on what freezes.
+  ParticleSettings s = engine::Emitters::Sparkles();
+  s.shape = engine::ParticleShape::Circle;
+  s.radius = .6f;
+  s.gravity = {0, -1.5f, 0};
+  s.startColour = {.75f, .92f, 1, 1};
+  s.endColour = {.4f, .7f, 1, 0};
+  return s;
+}
+
 }  // namespace
 
 void RegisterEffects(engine::Resources& resources) {
@@ -99,6 +118,8 @@ void RegisterEffects(engine::Resources& resources) {
       {"Reveal", Fx::REVEAL, Reveal(), {}, 1},
       {"LevelUp", Fx::LEVEL_UP, LevelUp(), {}},
       {"PlayerHit", Fx::PLAYER_HIT, PlayerHit(), {Sfx::PIG_HIT}},
+      {"GrillFire", Fx::GRILL_FIRE, GrillFire(), {Sfx::SIZZLE}, 3},
+      {"Frost", Fx::FROST, Frost(), {Sfx::FREEZE}, 3},
   };
   for (const Effect& e : effects)
     resources.AddTemplate(std::string(tollmere::FX_FOLDER) + "/" + e.name, Build(e));
@@ -114,6 +135,7 @@ void RegisterSounds(engine::Resources& resources) {
       {Sfx::UNLOCK, Sound::Unlock},     {Sfx::EVOLVE, Sound::Hatch},     {Sfx::CONFETTI, Sound::Sparkle},
       {Sfx::HATCHING, Sound::EggCrack}, {Sfx::WHOOSH, Sound::Whoosh},    {Sfx::INVASION, Sound::Roar},
       {Sfx::BUTTON, Sound::Tap},        {Sfx::SUPPLY_DRAGON, Sound::Whoosh}, {Sfx::ALPHA_ROAR, Sound::Roar},
+      {Sfx::SIZZLE, Sound::Sizzle},     {Sfx::FREEZE, Sound::Freeze},
   };
   for (auto [id, sound] : sounds)
     resources.Add(std::string(tollmere::SFX_FOLDER) + "/" + std::string(Name(sound)) + "_" + std::to_string(id),

@@ -16,6 +16,8 @@ inline constexpr int COINS = 6;     // a purchase, a reward
 inline constexpr int REVEAL = 11;   // a work place is revealed
 inline constexpr int LEVEL_UP = 13; // a worker or transporter levels up
 inline constexpr int PLAYER_HIT = 21;  // the player is struck
+inline constexpr int GRILL_FIRE = 31;  // flames under goods on a grill
+inline constexpr int FROST = 32;       // icy glints over goods in a freezer
 }  // namespace Fx
 
 // Sound ids.
@@ -24,6 +26,8 @@ inline constexpr int COLLECT = 0, PAY = 1, LEVEL_UP = 2, APPEAR = 3, COIN = 4, C
                      PIG_SQUEAL = 7, SPLASH = 8, REEL = 9, FOOTSTEP = 10, ERROR = 11, UNLOCK = 12, EVOLVE = 13,
                      CONFETTI = 14, HATCHING = 15, WHOOSH = 16, INVASION = 17, BUTTON = 18, SUPPLY_DRAGON = 19;
 inline constexpr int ALPHA_ROAR = 22;  // the alpha dragon roars in its new size
+inline constexpr int SIZZLE = 31;      // meat on a grill
+inline constexpr int FREEZE = 32;      // fish freezing hard
 }  // namespace Sfx
 
 // Music ids.

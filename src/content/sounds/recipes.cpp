@@ -202,6 +202,24 @@ SoundRecipe Sparkle() {
   return r;
 }
 
+SoundRecipe Sizzle() {
+  // Fat on hot bars: bright crackling noise that swells and dies away, with a few pops through it.
+  return {.layers = {{.wave = Wave::Noise, .frequency = 0, .volume = 0.32f, .hold = 0.5f, .envelope = Swell(0.05f, 0.35f),
+                      .lowPass = 9000, .highPass = 2500, .seed = 97},
+                     {.wave = Wave::Noise, .frequency = 0, .volume = 0.2f, .start = 0.1f, .hold = 0.006f,
+                      .envelope = Strike(0.03f, 0.001f), .lowPass = 6000, .highPass = 1500, .seed = 101},
+                     {.wave = Wave::Noise, .frequency = 0, .volume = 0.2f, .start = 0.33f, .hold = 0.006f,
+                      .envelope = Strike(0.03f, 0.001f), .lowPass = 6000, .highPass = 1500, .seed = 103}}};
+}
+
+SoundRecipe Freeze() {
+  // Ice closing: a glassy falling chime over a brittle crackle.
+  return {.layers = {{.wave = Wave::Noise, .frequency = 0, .volume = 0.22f, .hold = 0.12f, .envelope = Strike(0.15f, 0.002f),
+                      .lowPass = 8000, .highPass = 3000, .seed = 107},
+                     {.frequency = 2800, .frequencyEnd = 1900, .volume = 0.14f, .start = 0.04f, .hold = 0.02f, .envelope = Strike(0.35f)},
+                     {.frequency = 4200, .frequencyEnd = 3000, .volume = 0.08f, .start = 0.09f, .hold = 0.02f, .envelope = Strike(0.3f)}}};
+}
+
 }  // namespace
 
 SoundRecipe RecipeOf(Sound sound) {
@@ -225,6 +243,8 @@ SoundRecipe RecipeOf(Sound sound) {
     case Sound::Error: return Error();
     case Sound::Unlock: return Unlock();
     case Sound::Sparkle: return Sparkle();
+    case Sound::Sizzle: return Sizzle();
+    case Sound::Freeze: return Freeze();
     case Sound::Count: break;
   }
   return {};

@@ -7,7 +7,7 @@ namespace content {
 std::string_view Name(Sound sound) {
   static constexpr std::array<std::string_view, size_t(Sound::Count)> NAMES{
       "tap",   "pop",    "collect",   "pay",   "coin",   "chop",  "pig_hit", "pig_squeal", "splash", "reel",
-      "level_up", "roar", "egg_crack", "hatch", "whoosh", "footstep", "error", "unlock",   "sparkle"};
+      "level_up", "roar", "egg_crack", "hatch", "whoosh", "footstep", "error", "unlock",   "sparkle", "sizzle", "freeze"};
   return size_t(sound) < NAMES.size() ? NAMES[size_t(sound)] : "none";
 }
 

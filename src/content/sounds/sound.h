@@ -24,6 +24,8 @@ enum class Sound {
   Error,      // not allowed, or the bag is full
   Unlock,
   Sparkle,
+  Sizzle,     // fat spitting on a grill
+  Freeze,     // ice cracking shut
   Count
 };
 
