@@ -43,6 +43,7 @@ void WorldInstaller::Install(engine::Container& c) {
   InstallPlayer(c);
   BindCombat(c);
   BindRequirements(c);
+  BindTraders(c);
   BindAlphaDragon(c);
   BindWorkPlaces(c);
   BindStage(c);
@@ -52,6 +53,7 @@ void WorldInstaller::Install(engine::Container& c) {
 void UIInstaller::Install(engine::Container& c) {
   c.Bind<GuideCameraController>();
   BindHud(c);
+  BindIslandTutorials(c, GameContext::Current().CurrentSceneId);
 }
 
 }  // namespace app

@@ -8,7 +8,9 @@
 #include "content/clips/clips.h"
 #include "content/effects/effects.h"
 #include "content/island/props.h"
+#include "content/merchants/merchant_look.h"
 #include "content/merchants/requirements_panel.h"
+#include "content/merchants/trader_places.h"
 #include "content/models/model_library.h"
 #include "content/models/palette.h"
 #include "content/places/place.h"
@@ -71,32 +73,6 @@ void AddStall(Kit& k) {
   k.At({2.1f, 0, .3f}, {0, -8, 0}, .9f, [&] { AddBarrel(k); });
 }
 
-std::shared_ptr<const engine::AnimatorController> MerchantMoves() {
-  static const auto moves = [] {
-    auto looped = engine::Clip::FromFunction(clips::IDLE_SECONDS, true, [](float t, engine::Pose& p) {
-      clips::Idle(t, p);
-      clips::TipHead(p, clips::HEAD_TIP * .7f);
-    });
-    auto hop = engine::Clip::FromFunction(clips::HOP_SECONDS, false, [](float t, engine::Pose& p) {
-      clips::Hop(t, p);
-      clips::TipHead(p, clips::HEAD_TIP * .7f);
-    });
-    auto c = std::make_shared<engine::AnimatorController>();
-    c->parameters.push_back({.name = tollmere::MerchantConsumer::SOLD_TRIGGER, .type = engine::ParameterType::Trigger});
-    engine::Layer base{.name = "Base"};
-    base.states.push_back({.name = "Idle", .clip = looped});
-    base.states.push_back({.name = SOLD_STATE, .clip = hop});
-    base.transitions.push_back({.from = engine::ANY_STATE,
-                                .to = SOLD_STATE,
-                                .when = {{.parameter = tollmere::MerchantConsumer::SOLD_TRIGGER}},
-                                .duration = .1f});
-    base.transitions.push_back({.from = SOLD_STATE, .to = "Idle", .exitTime = 1, .duration = .2f});
-    c->layers.push_back(std::move(base));
-    return c;
-  }();
-  return moves;
-}
-
 // What each offer is called on the stall's sign.
 std::string OfferWords(const std::string& key) {
   static const std::map<std::string, std::string, std::less<>> words{
@@ -113,16 +89,6 @@ std::string OfferWords(const std::string& key) {
   };
   auto found = words.find(key);
   return found != words.end() ? found->second : "Upgrade";
-}
-
-engine::Object& WorldSign(engine::Object& over, std::string name, vec3 offset, glm::vec2 size) {
-  engine::Object& o = over.GetScene().Create(std::move(name), &over);
-  o.Add<engine::Canvas>(engine::CanvasSettings{.space = engine::CanvasSpace::World,
-                                               .unitsPerPixel = SIGN_UNITS,
-                                               .offset = offset})
-      .follow = over;
-  o.Add<engine::RectTransform>(engine::RectSettings{.size = size});
-  return o;
 }
 
 // Names the offer over the panel while something is for sale.
@@ -223,6 +189,45 @@ bool BuildUpgradeMerchant(PlaceBuild& b, const Place& place, std::string&) {
 
 }  // namespace
 
-void RegisterMerchantPlaces(PlaceBuilders& builders) { builders.Add("upgrade_merchant", BuildUpgradeMerchant); }
+std::shared_ptr<const engine::AnimatorController> MerchantMoves() {
+  static const auto moves = [] {
+    auto looped = engine::Clip::FromFunction(clips::IDLE_SECONDS, true, [](float t, engine::Pose& p) {
+      clips::Idle(t, p);
+      clips::TipHead(p, clips::HEAD_TIP * .7f);
+    });
+    auto hop = engine::Clip::FromFunction(clips::HOP_SECONDS, false, [](float t, engine::Pose& p) {
+      clips::Hop(t, p);
+      clips::TipHead(p, clips::HEAD_TIP * .7f);
+    });
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->parameters.push_back({.name = tollmere::MerchantConsumer::SOLD_TRIGGER, .type = engine::ParameterType::Trigger});
+    engine::Layer base{.name = "Base"};
+    base.states.push_back({.name = "Idle", .clip = looped});
+    base.states.push_back({.name = SOLD_STATE, .clip = hop});
+    base.transitions.push_back({.from = engine::ANY_STATE,
+                                .to = SOLD_STATE,
+                                .when = {{.parameter = tollmere::MerchantConsumer::SOLD_TRIGGER}},
+                                .duration = .1f});
+    base.transitions.push_back({.from = SOLD_STATE, .to = "Idle", .exitTime = 1, .duration = .2f});
+    c->layers.push_back(std::move(base));
+    return c;
+  }();
+  return moves;
+}
+
+engine::Object& WorldSign(engine::Object& over, std::string name, vec3 offset, glm::vec2 size) {
+  engine::Object& o = over.GetScene().Create(std::move(name), &over);
+  o.Add<engine::Canvas>(engine::CanvasSettings{.space = engine::CanvasSpace::World,
+                                               .unitsPerPixel = SIGN_UNITS,
+                                               .offset = offset})
+      .follow = over;
+  o.Add<engine::RectTransform>(engine::RectSettings{.size = size});
+  return o;
+}
+
+void RegisterMerchantPlaces(PlaceBuilders& builders) {
+  builders.Add("upgrade_merchant", BuildUpgradeMerchant);
+  RegisterTraderPlaces(builders);
+}
 
 }  // namespace content

@@ -1,0 +1,198 @@
+// The traders' stalls. The gem trader: a violet stall heaped with gems, the trader beside it, the ring where the
+// player stands to hand over any goods, and the trade panel over it (paid of asked, a bar, the goods he takes).
+#include "content/merchants/trader_places.h"
+
+#include "content/effects/effects.h"
+#include "content/island/props.h"
+#include "content/merchants/merchant_look.h"
+#include "content/models/goods.h"
+#include "content/models/model_library.h"
+#include "content/models/palette.h"
+#include "content/places/place.h"
+#include "content/ui/hud_kit.h"
+#include "content/ui/styles.h"
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/layers.h"
+#include "engine/core/scene.h"
+#include "engine/mesh/kit.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/icons.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/foundation/events/event_broadcaster.h"
+#include "game/foundation/events/events.h"
+#include "game/goods/beacon.h"
+#include "game/merchants/gem_merchant.h"
+#include "game/requirements/consume_controller.h"
+
+namespace content {
+namespace {
+
+using engine::Kit;
+using glm::vec3;
+
+constexpr float ZONE_RADIUS = 1.2f, MARKER_SIZE = 2.4f;
+constexpr vec3 ZONE_AT{-.4f, 0, 3.1f};
+constexpr vec3 FIGURE_AT{1.05f, 0, 1.5f};
+constexpr float FIGURE_TURN = -15, FIGURE_SCALE = 1.15f;
+constexpr vec3 CONSUME_AT{0, 1.35f, .45f};
+constexpr vec3 COUNTER_HALF{1.45f, .5f, .42f};
+constexpr vec3 PANEL_AT{0, 4.6f, 0};
+constexpr glm::vec2 PANEL{420, 250};
+constexpr float GOOD_ICON = 70, GEM_ICON = 96;
+constexpr glm::vec3 ICON_VIEW{-20, 25, 10};
+constexpr const char* SOLD_TRIGGER = "sold";
+
+// A counter under a violet awning, a heap of gems on it and a chest at its side.
+void AddGemStall(Kit& k) {
+  k.Box({0, COUNTER_HALF.y, .45f}, COUNTER_HALF, .08f, palette::Wood);
+  k.Box({0, COUNTER_HALF.y * 2 + .05f, .45f}, {COUNTER_HALF.x + .12f, .06f, COUNTER_HALF.z + .1f}, .04f,
+        palette::Plank);
+  k.Box({0, .55f, .9f}, {1.2f, .3f, .02f}, .02f, {0x9450F0, 0xD08CFF, .4f});
+  for (float x : {-1.5f, 1.5f})
+    for (float z : {-.7f, 1.1f}) k.Tube({{{x, 0, z}, .09f}, {{x, 2.75f, z}, .08f}}, palette::Wood);
+  constexpr int STRIPES = 7;
+  for (int i = 0; i < STRIPES; i++) {
+    float x = -1.62f + (i + .5f) * (3.24f / STRIPES);
+    engine::Paint stripe = i % 2 ? engine::Paint(0xFFF4E0, 0xFFFFFF, .2f) : engine::Paint(0x7A3CE0, 0xB070FF, .2f);
+    k.At({x, 2.8f, .2f}, {-16, 0, 0}, 1, [&] { k.Box({0, 0, 0}, {3.24f / STRIPES / 2, .07f, 1.15f}, .05f, stripe); });
+    k.Ball({x, 2.62f, 1.36f}, {.23f, .2f, .12f}, stripe);
+  }
+  constexpr vec3 HEAP[]{{-.8f, 1.32f, .35f}, {-.45f, 1.32f, .6f}, {-.6f, 1.6f, .45f}, {.75f, 1.32f, .4f}};
+  for (vec3 at : HEAP) k.At(at, {0, at.x * 40, 0}, .45f, [&] { AddGood(k, Good::Gem); });
+  k.At({-2.15f, 0, .6f}, {0, 12, 0}, 1, [&] { AddCrate(k); });
+  k.At({-2.15f, 1.05f, .6f}, {0, 30, 0}, .6f, [&] { AddGood(k, Good::Gem); });
+  k.At({2.1f, 0, .3f}, {0, -8, 0}, .9f, [&] { AddBarrel(k); });
+}
+
+// A completed trade: the trader hops and coins and a chime go up from the counter.
+class TradeCheer : public engine::Component {
+ public:
+  TradeCheer(tollmere::GemMerchant& merchant, engine::Animator& animator, engine::Object& counter)
+      : merchant_(merchant), animator_(animator), counter_(counter) {}
+  void Start() override {
+    if (auto* merchant = merchant_.Get())
+      merchant->OnGemMerchantComplete.Subscribe(*this, [this] { Cheer(); });
+  }
+
+ private:
+  void Cheer() {
+    if (auto* a = animator_.Get()) a->SetTrigger(SOLD_TRIGGER);
+    glm::vec3 at = counter_ ? counter_->Position() : GetObject().Position();
+    tollmere::EventBroadcaster::Broadcast(tollmere::Events::PlayFX(Fx::COINS, at));
+    tollmere::EventBroadcaster::Broadcast(tollmere::Events::PlaySFX(Sfx::COIN, at));
+  }
+  engine::Ref<tollmere::GemMerchant> merchant_;
+  engine::Ref<engine::Animator> animator_;
+  engine::Ref<engine::Object> counter_;
+};
+
+// A row of the goods a trade of n kinds takes, centred.
+engine::Object& GoodsRow(engine::Object& parent, int kinds) {
+  auto& models = engine::Engine::Current().Service<ModelLibrary>();
+  engine::Object& row = hud::Put(parent, hud::CENTRE, {0, 62}, {PANEL.x - 30, GOOD_ICON}, "Goods");
+  constexpr Good order[]{Good::Fruit, Good::Piglet, Good::Roast, Good::Fish, Good::FrozenFish};
+  float step = GOOD_ICON * .95f, first = -step * (kinds - 1) / 2.f;
+  for (int i = 0; i < kinds; i++)
+    hud::Portrait(row, hud::CENTRE, {first + step * i, 0}, GOOD_ICON,
+                  engine::Icons::Of().Portrait(models.Goods(order[i]), ICON_VIEW));
+  row.SetActive(false);
+  return row;
+}
+
+void BuildPanel(engine::Object& root, tollmere::GemMerchantUI& ui) {
+  auto& models = engine::Engine::Current().Service<ModelLibrary>();
+  engine::Object& canvas = WorldSign(root, "Trade Panel", PANEL_AT, {PANEL.x, PANEL.y});
+  engine::Object& open = hud::PanelAt(canvas, hud::CENTRE, {0, 0}, PANEL, styles::BUBBLE, "Open");
+  open.Get<engine::Panel>()->style.radius = 40;
+  hud::Portrait(open, hud::CENTRE, {-120, -52}, GEM_ICON, engine::Icons::Of().Portrait(models.Goods(Good::Gem), ICON_VIEW));
+  hud::Ink(hud::Label(open, hud::CENTRE, {-60, -58}, "x5", 44)).settings.style.align = engine::Align::Start;
+  engine::Text& paid = hud::Ink(hud::Label(open, hud::CENTRE, {80, -56}, "0/0", 46));
+
+  engine::Object& track = hud::PanelAt(open, hud::CENTRE, {0, 6}, {PANEL.x - 60, 26}, styles::DIM, "Track");
+  engine::Object& bar = hud::Put(track, hud::CENTRE, {0, 0}, {PANEL.x - 66, 20}, "Fill");
+  auto& fill = bar.Add<engine::Image>(engine::ImageSettings{
+      .colour = glm::vec4(0.66f, 0.4f, 1, 1), .fill = engine::FillMethod::Horizontal, .amount = 0});
+
+  ui.gemText = paid;
+  ui.leftFillImage = fill;
+  ui.threeCollectableImage = GoodsRow(open, 3);
+  ui.fourCollectableImage = GoodsRow(open, 4);
+  ui.fiveCollectableImage = GoodsRow(open, 5);
+  ui.activeObject = open;
+
+  engine::Object& closed = hud::PanelAt(canvas, hud::CENTRE, {0, 0}, {320, 96}, styles::VIOLET, "Closed");
+  hud::Label(closed, hud::CENTRE, {0, -3}, "SOLD OUT", 48);
+  closed.SetActive(false);
+  ui.inactiveObject = closed;
+}
+
+bool BuildGemTrader(PlaceBuild& b, const Place& place, std::string&) {
+  engine::Object& root = b.scene.Create("Gem Trader");
+  root.SetLocalPosition(place.at);
+  root.SetLocalEuler({0, place.turn, 0});
+
+  engine::Object& stall = b.scene.Create("Stall", &root);
+  stall.Add<engine::MeshRenderer>(b.models.Cached("prop:gem-stall", [] {
+    Kit k(PROP_DETAIL);
+    AddGemStall(k);
+    return k.Done();
+  }));
+  stall.Add<engine::BoxCollider>(engine::BoxShape{.size = COUNTER_HALF * 2.f + vec3(.3f, 0, .2f),
+                                                  .center = {0, COUNTER_HALF.y, .45f}});
+
+  engine::Object& figure = b.scene.Create("Trader", &root);
+  figure.SetLocalPosition(FIGURE_AT);
+  figure.SetLocalEuler({0, FIGURE_TURN, 0});
+  figure.SetLocalScale(FIGURE_SCALE);
+  auto& look = figure.Add<engine::MeshRenderer>(b.models.Merchant());
+  look.outlined = true;
+  auto& animator = figure.Add<engine::Animator>();
+  animator.SetController(MerchantMoves());
+  animator.Bind(look.pose);
+  animator.Play("Idle", 0, engine::Engine::Current().random.Value());
+
+  engine::Object& consumePoint = b.scene.Create("Consume Point", &root);
+  consumePoint.SetLocalPosition(CONSUME_AT);
+
+  engine::Object& zone = b.scene.Create("Trader Zone", &root);
+  zone.SetLocalPosition(ZONE_AT);
+  zone.SetLayer(engine::Layers::Get("Beacon"));
+  zone.Add<engine::SphereCollider>(engine::SphereShape{.radius = ZONE_RADIUS, .trigger = true});
+  engine::Object& ring = b.scene.Create("Marker", &zone);
+  ring.Add<engine::MeshRenderer>(b.models.Cached("prop:marker-merchant", [] {
+    Kit k(PROP_DETAIL);
+    AddMarker(k, MARKER_SIZE);
+    return k.Done();
+  }));
+  auto& beacon = zone.Add<tollmere::Beacon>();
+  beacon.marker = ring.Get<engine::MeshRenderer>();
+  beacon.emphasizeObject = ring;
+  auto& controller = zone.Add<tollmere::ConsumeController>();
+  controller.isTrashCan = true;  // he takes any good, the top of the bag first
+
+  auto& merchant = root.Add<tollmere::GemMerchant>();
+  merchant.appearVFXId = Fx::SPARKLES;
+  merchant.appearSFXId = Sfx::APPEAR;
+  auto& ui = root.Add<tollmere::GemMerchantUI>();
+  BuildPanel(root, ui);
+  root.Add<TradeCheer>(merchant, animator, consumePoint);
+
+  auto& consumer = root.Add<tollmere::GemTraderConsumer>();
+  consumer.beacon = beacon;
+  consumer.consumeController = controller;
+  consumer.consumePoint = consumePoint;
+  consumer.gemMerchantUI = ui;
+  return true;
+}
+
+}  // namespace
+
+void RegisterTraderPlaces(PlaceBuilders& builders) { builders.Add("gem_trader", BuildGemTrader); }
+
+}  // namespace content
