@@ -13,7 +13,6 @@ void BindAlphaDragon(engine::Container& c);
 void BindWorkPlaces(engine::Container& c);
 void BindStage(engine::Container& c);  // the intro, the stage clear, the held buffs' listeners
 void BindHud(engine::Container& c);    // the play screen's display and the tutorials
-void BindIslandTutorials(engine::Container& c, int sceneId);  // what the later islands teach besides
 void BindHeldBuffs(engine::Container& system);
 
 }  // namespace app

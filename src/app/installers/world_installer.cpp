@@ -53,7 +53,6 @@ void WorldInstaller::Install(engine::Container& c) {
 void UIInstaller::Install(engine::Container& c) {
   c.Bind<GuideCameraController>();
   BindHud(c);
-  BindIslandTutorials(c, GameContext::Current().CurrentSceneId);
 }
 
 }  // namespace app
