@@ -1,0 +1,72 @@
+#include "game/eggs/dragon_egg_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "game/eggs/dragon_egg.h"
+#include "game/eggs/dragon_egg_carrier.h"
+#include "game/eggs/dragon_egg_receiver.h"
+#include "game/eggs/hatch_controller.h"
+#include "game/foundation/save/auto_saver.h"
+#include "game/foundation/save/save_store.h"
+
+namespace tollmere {
+
+void DragonEggManager::Inject(World& world, IDragonEggFactory& factory, engine::Scene* scene) {
+  world_ = world;
+  factory_ = &factory;
+  scene_ = scene;
+}
+
+void DragonEggManager::Initialize() {
+  if (scene_) {
+    containers_ = scene_->FindComponents<IDragonEggContainer>(true);
+    auto carriers = scene_->FindComponents<DragonEggCarrier>(true);
+    SetCarrier(carriers.empty() ? nullptr : carriers.front());
+  }
+  AutoSaver::Get().Register(*this, *this);
+  Load();
+}
+
+void DragonEggManager::SetCarrier(DragonEggCarrier* carrier) {
+  if (!scene_) return;
+  for (DragonEggReceiver* receiver : scene_->FindComponents<DragonEggReceiver>(true)) receiver->carrier = carrier;
+}
+
+void DragonEggManager::Load() {
+  engine::Json doc = SaveStore::Load(SaveId(world_.id)).value_or(engine::Json::MakeObject());
+  for (IDragonEggContainer* container : containers_) {
+    int count = int(doc[std::to_string(container->Id())].AsInt(0));
+    for (int i = 0; i < count; i++)
+      if (DragonEgg* egg = GetEggInstance()) container->LoadEgg(*egg);
+  }
+  // A nest saved hatching whose egg the record lost (an older save) still has an egg to hatch from.
+  for (IDragonEggContainer* container : containers_)
+    if (auto* nest = dynamic_cast<HatchController*>(container); nest && nest->NeedsEgg())
+      if (DragonEgg* egg = GetEggInstance()) nest->LoadEgg(*egg);
+}
+
+std::map<uint64_t, int> DragonEggManager::Counts() const {
+  std::map<uint64_t, int> counts;
+  for (IDragonEggContainer* container : containers_)
+    if (int n = container->EggCount(); n > 0) counts[container->Id()] = n;
+  return counts;
+}
+
+void DragonEggManager::Save() {
+  engine::Json doc = engine::Json::MakeObject();
+  for (auto [id, count] : Counts()) doc[std::to_string(id)] = count;
+  SaveStore::Save(SaveId(world_.id), std::move(doc));
+}
+
+void DragonEggManager::ClearContainers() {
+  containers_.clear();
+  Save();
+}
+
+DragonEgg* DragonEggManager::GetEggInstance() {
+  DragonEgg* egg = factory_ ? factory_->GetEggInstance() : nullptr;
+  if (!egg) engine::Log::Warning("No egg could be made for world {}", world_.id);
+  return egg;
+}
+
+}  // namespace tollmere
