@@ -11,7 +11,9 @@
 #include "game/goods/inventory_collector.h"
 #include "game/goods/inventory_database_linker.h"
 #include "game/goods/inventory_stocker.h"
+#include "game/workers/worker_dragon.h"
 #include "game/workplaces/dragon_work_place.h"
+#include "game/workplaces/pond.h"
 
 namespace tollmere {
 
@@ -43,14 +45,59 @@ bool Grill::HaveIngredient() const { return preStock && preStock->Contains(pig);
 
 bool Grill::PostStockHavePlace() const { return postStock && !postStock->IsFullIncludingBuffer(grillingCount_); }
 
-void Grill::SetDragonTasks(WorkerDragon&) {
-  // Fire dragons ask CreateGrillTask themselves, handing over their IGrillBreather.
+namespace {
+
+// A dragon whose breath is water or ice, working at a freezer: it breathes on the goods at the station's point.
+class FisherAsBreather : public IGrillBreather {
+ public:
+  FisherAsBreather(IPondFisher& fisher, engine::Object* point) : fisher_(&fisher), point_(point) {}
+  engine::Component& BreatherComponent() override { return fisher_->FisherComponent(); }
+  float AttackInterval() const override { return fisher_->AttackInterval(); }
+  std::vector<engine::Object*> FirePoints() override {
+    if (point_) return {point_.Get()};
+    return {};
+  }
+  void StartFiring() override { fisher_->StartWaterBreath(); }
+  void StopFiring() override { fisher_->StopWaterBreath(); }
+
+ private:
+  IPondFisher* fisher_;
+  engine::Ref<engine::Object> point_;
+};
+
+}  // namespace
+
+void Grill::SetDragonTasks(WorkerDragon& workerDragon) {
+  engine::Object& dragon = workerDragon.GetObject();
+  std::shared_ptr<GrillDragonTask> task;
+  if (auto* breather = dragon.Get<IGrillBreather>()) {
+    task = CreateGrillTask(*breather);
+  } else if (auto* fisher = dragon.Get<IPondFisher>()) {
+    engine::Object* nearest = nullptr;
+    float best = 0;
+    for (auto& point : stationFirePoints) {
+      if (!point) continue;
+      glm::vec3 d = point->Position() - dragon.Position();
+      if (!nearest || glm::dot(d, d) < best) nearest = point.Get(), best = glm::dot(d, d);
+    }
+    if (!nearest) return;
+    task = CreateGrillTask(std::make_shared<FisherAsBreather>(*fisher, nearest));
+  }
+  if (task) workerDragon.EnqueueTask(task);
 }
 
 std::shared_ptr<Grill::GrillDragonTask> Grill::CreateGrillTask(IGrillBreather& breather) {
   if (!HaveIngredient() || !PostStockHavePlace()) return nullptr;
   grillingCount_++;
   auto task = std::make_shared<GrillDragonTask>(*this, breather);
+  task->OnTaskDone().First().Subscribe(*this, [this] { grillingCount_--; });
+  return task;
+}
+
+std::shared_ptr<Grill::GrillDragonTask> Grill::CreateGrillTask(std::shared_ptr<IGrillBreather> breather) {
+  if (!breather || !HaveIngredient() || !PostStockHavePlace()) return nullptr;
+  grillingCount_++;
+  auto task = std::make_shared<GrillDragonTask>(*this, std::move(breather));
   task->OnTaskDone().First().Subscribe(*this, [this] { grillingCount_--; });
   return task;
 }

@@ -24,6 +24,8 @@ class InventoryStocker;
 
 // What a grill task needs of the dragon that breathes on the goods: its object, its attack interval, the points
 // it lays goods on and its breath. The worker dragons implement it.
+class IPondFisher;
+
 class IGrillBreather {
  public:
   virtual ~IGrillBreather() = default;
@@ -43,6 +45,9 @@ class Grill : public engine::Component, public IDragonTaskProvider {
   class GrillDragonTask : public IDragonTask, public std::enable_shared_from_this<GrillDragonTask> {
    public:
     GrillDragonTask(Grill& grill, IGrillBreather& breather) : grill_(grill), breather_(&breather) {}
+    // A breather made for this task only (a dragon of another breath at a freezer): the task keeps it.
+    GrillDragonTask(Grill& grill, std::shared_ptr<IGrillBreather> breather)
+        : grill_(grill), breather_(breather.get()), kept_(std::move(breather)) {}
     engine::Observable<> OnTaskDone() const override { return onTaskDone_; }
     void StartTask() override;
     void CancelTask() override;
@@ -54,6 +59,7 @@ class Grill : public engine::Component, public IDragonTaskProvider {
 
     engine::Ref<Grill> grill_;
     IGrillBreather* breather_;
+    std::shared_ptr<IGrillBreather> kept_;
     engine::Ref<engine::Component> breatherComponent_;
     engine::Subject<> onTaskDone_;
     std::vector<engine::Ref<Collectable>> ingredients_;
@@ -72,6 +78,8 @@ class Grill : public engine::Component, public IDragonTaskProvider {
   engine::Ref<InventoryCollector> postStockCollector;
   engine::Ref<engine::Object> beaconTransform;
   int cookVFXId = -1;  // over each good while the breath is on it
+  // Where a dragon that brings no fire points of its own lays the goods: the nearest one.
+  std::vector<engine::Ref<engine::Object>> stationFirePoints;
 
   engine::Object* BeaconPoint() const { return beaconTransform.Get(); }
   engine::Object* StockPoint() const;
@@ -80,6 +88,7 @@ class Grill : public engine::Component, public IDragonTaskProvider {
   void SetDragonTasks(WorkerDragon& workerDragon) override;
   // The fire dragons' work: null while there is nothing to grill or no room for what it makes.
   std::shared_ptr<GrillDragonTask> CreateGrillTask(IGrillBreather& breather);
+  std::shared_ptr<GrillDragonTask> CreateGrillTask(std::shared_ptr<IGrillBreather> breather);
 
   bool HaveIngredient() const;
   bool PostStockHavePlace() const;

@@ -6,6 +6,9 @@
 #include "engine/core/object.h"
 #include "game/goods/aligned_stock.h"
 #include "game/goods/collect_handler.h"
+#include "game/workplaces/dragon_work_place.h"
+#include "game/workplaces/transport.h"
+#include "game/workers/worker_dragon.h"
 
 namespace tollmere {
 
@@ -57,8 +60,19 @@ void HarvestTask::Harvest(const std::vector<Collectable*>& collectables) {
 
 IHarvestable* HarvestTaskWorkPlace::HarvestableOf(engine::Object* o) { return o ? o->Get<IHarvestable>() : nullptr; }
 
-void HarvestTaskWorkPlace::SetDragonTasks(WorkerDragon&) {
-  // Worker dragons hand themselves to CreateHarvestTask as shooters; island 1 has none.
+void HarvestTaskWorkPlace::SetDragonTasks(WorkerDragon& workerDragon) {
+  // A transporter carries the stock's good; a second hand-over leaves its running cycle alone.
+  if (auto* transporter = workerDragon.GetObject().Get<TransporterDragon>()) {
+    auto* workPlace = GetObject().Get<DragonWorkPlace>();
+    if (!stock || !workPlace) return;
+    transporter->SetWorkPlace(workPlace->Id(), *stock);
+    workerDragon.EnqueueTask(std::make_shared<TransportTask>(*transporter));
+    return;
+  }
+  // The worker's body shoots; a worker with none (or with a full stock, or nothing to aim at) gets no task.
+  auto* shooter = workerDragon.GetObject().Get<IHarvestShooter>();
+  if (!shooter) return;
+  if (auto task = CreateHarvestTask(*shooter)) workerDragon.EnqueueTask(std::move(task));
 }
 
 std::shared_ptr<HarvestTask> HarvestTaskWorkPlace::CreateHarvestTask(IHarvestShooter& shooter) {

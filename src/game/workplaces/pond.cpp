@@ -18,6 +18,7 @@
 #include "game/goods/inventory_collector.h"
 #include "game/goods/inventory_database_linker.h"
 #include "game/player/player_sensor.h"
+#include "game/workers/worker_dragon.h"
 #include "game/workplaces/dragon_work_place.h"
 
 namespace tollmere {
@@ -148,8 +149,10 @@ IHarvestable* Pond::GetRandomAliveHarvestable() {
   return HarvestableOf(fishActive_[i].Get());
 }
 
-void Pond::SetDragonTasks(WorkerDragon&) {
-  // Pond dragons ask CreatePondDragonTask themselves, handing over their IPondFisher.
+void Pond::SetDragonTasks(WorkerDragon& workerDragon) {
+  // The pond's slots hold pond dragons only: anything else is given nothing.
+  if (auto* fisher = workerDragon.GetObject().Get<IPondFisher>())
+    if (auto task = CreatePondDragonTask(*fisher)) workerDragon.EnqueueTask(task);
 }
 
 std::shared_ptr<Pond::PondDragonTask> Pond::CreatePondDragonTask(IPondFisher& fisher) {

@@ -11,6 +11,7 @@
 #include "game/goods/aligned_stock.h"
 #include "game/goods/collectable.h"
 #include "game/goods/inventory_database_linker.h"
+#include "game/workers/worker_dragon.h"
 
 namespace tollmere {
 
@@ -24,6 +25,17 @@ TransportSession TransportSystem::CreateTransportSession() const {
 void TransporterDragon::Initialize() {
   if (transportSystem_) session_ = transportSystem_->CreateTransportSession();
   if (bag) bag->SetCapacity(bag->Capacity() > 0 ? bag->Capacity() : DEFAULT_BAG);
+  ApplyWorkerStatus();
+  if (WorkerDragon* worker = workerDragon.Get(); worker && !followingStatus_) {
+    followingStatus_ = true;
+    worker->OnStatusChange().Subscribe(*this, [this] { ApplyWorkerStatus(); });
+  }
+}
+
+void TransporterDragon::ApplyWorkerStatus() {
+  WorkerDragon* worker = workerDragon.Get();
+  if (!worker) return;
+  ApplyStatus(DEFAULT_SPEED * worker->Status().speed * worker->Buff().AddStatus().speed, worker->Status().stackAmount);
 }
 
 void TransporterDragon::ApplyStatus(float speed, int stackAmount) {
@@ -42,7 +54,7 @@ void TransporterDragon::SetWorkPlace(uint64_t workPlaceId, AlignedStock& stock) 
 
 void TransporterDragon::StartCycle() {
   if (IsCycling()) return;
-  if (!session_.receiver && transportSystem_) session_ = transportSystem_->CreateTransportSession();
+  if (!session_.receiver) Initialize();
   auto& fsm = GetObject().Add<TransporterFSM>();
   fsm_ = fsm;
   idle_ = std::make_unique<Idle>(*this);

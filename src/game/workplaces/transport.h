@@ -24,6 +24,7 @@ namespace tollmere {
 
 class AlignedStock;
 class Collectable;
+class WorkerDragon;
 
 // Where transporters bring their goods.
 class ITransportReceiver {
@@ -119,12 +120,14 @@ class TransporterDragon : public engine::Component {
   engine::Ref<engine::Object> sleepParticle;
   engine::Ref<engine::Object> sleepingFace, awakeFace;
   engine::Ref<engine::Object> slotPoint;
+  engine::Ref<WorkerDragon> workerDragon;  // its speed and bag size follow the worker's status
   int feedSFXId = -1;  // a good leaves the bag for the receiver
 
   void Inject(TransportSystem& transportSystem) { transportSystem_ = &transportSystem; }
   void Initialize();
   // The worker's status: flight speed and bag size, after levels and buffs.
   void ApplyStatus(float speed, int stackAmount);
+  void ApplyWorkerStatus();
   void SetWorkPlace(uint64_t workPlaceId, AlignedStock& stock);
   // Starts the transporter's cycle; a cycle already running is left alone.
   void StartCycle();
@@ -173,6 +176,7 @@ class TransporterDragon : public engine::Component {
   std::unique_ptr<Landing> landing_;
   engine::Lifetime scaredWork_;  // what a flight follows while it lasts
   bool linked_ = false;
+  bool followingStatus_ = false;
 };
 
 // A transporter's work: its cycle, for as long as the island lives. It never reports done.
