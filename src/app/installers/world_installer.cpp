@@ -46,6 +46,7 @@ void WorldInstaller::Install(engine::Container& c) {
   BindTraders(c);
   BindAlphaDragon(c);
   BindWorkPlaces(c);
+  BindWorkerDragons(c);
   BindStage(c);
   c.ExecutionOrder<WorldDataCorrector>(CORRECTION_FIRST);
 }
@@ -53,6 +54,7 @@ void WorldInstaller::Install(engine::Container& c) {
 void UIInstaller::Install(engine::Container& c) {
   c.Bind<GuideCameraController>();
   BindHud(c);
+  BindIslandTutorials(c, GameContext::Current().CurrentSceneId);
 }
 
 }  // namespace app

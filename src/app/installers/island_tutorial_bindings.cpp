@@ -1,0 +1,12 @@
+#include "app/installers/world_bindings.h"
+#include "engine/di/container.h"
+#include "game/tutorials/island4_tutorials.h"
+
+namespace app {
+using namespace tollmere;
+
+void BindIslandTutorials(engine::Container& c, int sceneId) {
+  if (CollectTutorial_Pond::TaughtOn(sceneId)) c.Bind<CollectTutorial_Pond>().As<CollectTutorial_Pond, ITutorial>();
+}
+
+}  // namespace app
