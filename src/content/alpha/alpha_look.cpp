@@ -41,8 +41,21 @@ namespace content {
 namespace {
 
 // The dragon: majestic at the last level, a hatchling in its shell at the first.
-constexpr DragonKind TYPE_ONE_KIND = DragonKind::Ember;
-constexpr int FIRST_TYPE = 1;
+// Each island's species stands apart by its outline: horns, wings, tail and build. There are four built species
+// for five islands, so the tropic one is the ember dragon drawn long and lean in the lagoon's colours.
+struct AlphaSpecies {
+  int type;
+  DragonKind kind;
+  glm::vec3 build{1};  // stretch of the model: x wide, y tall, z long
+  glm::vec4 tint{1};
+};
+constexpr AlphaSpecies SPECIES[] = {
+    {1, DragonKind::Ember},
+    {2, DragonKind::Grove},
+    {3, DragonKind::Crag},
+    {4, DragonKind::Ember, {.84f, 1.12f, 1.22f}, {.55f, 1.05f, 1.45f, 1}},
+    {5, DragonKind::Frost},
+};
 constexpr float ALPHA_SIZE = 2.05f, SWELL = 1.25f;
 constexpr glm::vec3 MOUTH{0, .78f, .42f};         // of the model's height and depth, from its feet
 constexpr glm::vec2 BUBBLE_SIDE{.8f, .4f};  // beside the head, on the screen's left as the dragon faces us
@@ -69,23 +82,26 @@ engine::Object& RowIn(engine::Object& panel) {
 }
 
 // A dragon's model of one level: the mesh, its moves, its mouth, where its bubble hangs and its glow of sparks.
-engine::Object& AlphaModel(engine::Object* parent, int level) {
+engine::Object& AlphaModel(engine::Object* parent, const AlphaSpecies& species, int level) {
   auto& models = engine::Engine::Current().Service<ModelLibrary>();
   engine::Scene& scene = parent ? parent->GetScene() : *engine::Engine::Current().scenes.Active();
   engine::Object& o = scene.Create(fmt::format("Level{}", level), parent);
   o.SetActive(false);
   o.SetLocalScale(ALPHA_SIZE);
-  auto model = models.Alpha(TYPE_ONE_KIND, level + 1);
-  glm::vec3 size = model->boundsMax - model->boundsMin;
-  auto& look = o.Add<engine::MeshRenderer>(model);
+  auto model = models.Alpha(species.kind, level + 1);
+  // The stretch sits on a body of its own: the evolution swells the level's object evenly.
+  engine::Object& body = species.build == glm::vec3(1) ? o : scene.Create("Body", &o);
+  if (&body != &o) body.SetLocalScale(species.build);
+  glm::vec3 lo = model->boundsMin * species.build, hi = model->boundsMax * species.build, size = hi - lo;
+  auto& look = body.Add<engine::MeshRenderer>(model, engine::Material{.tint = species.tint});
   look.outlined = true;
   auto& animator = o.Add<engine::Animator>();
   animator.SetController(AlphaDragonMoves());
   animator.Bind(look.pose);
   engine::Object& mouth = scene.Create("Mouth", &o);
-  mouth.SetLocalPosition({0, model->boundsMin.y + size.y * MOUTH.y, model->boundsMax.z * MOUTH.z});
+  mouth.SetLocalPosition({0, lo.y + size.y * MOUTH.y, hi.z * MOUTH.z});
   engine::Object& bubble = scene.Create("Bubble Point", &o);
-  bubble.SetLocalPosition({model->boundsMax.x * BUBBLE_SIDE.x * 2, model->boundsMin.y + size.y * BUBBLE_SIDE.y, 0});
+  bubble.SetLocalPosition({hi.x * BUBBLE_SIDE.x * 2, lo.y + size.y * BUBBLE_SIDE.y, 0});
   engine::Object& sparks = scene.Create("Evolution Sparks", &o);
   engine::ParticleSettings glints = engine::Emitters::Sparkles();
   glints.playOnEnable = false;
@@ -143,9 +159,12 @@ void RegisterRewardIcons(engine::Resources& resources) {
 }  // namespace
 
 void RegisterAlphaDragonModels(engine::Resources& resources) {
-  for (int level = 0; level < ALPHA_LEVELS; level++)
-    resources.AddTemplate(tollmere::AlphaDragonRendererProvider::PathOf(FIRST_TYPE, level),
-                          [level](engine::Object* parent) -> engine::Object& { return AlphaModel(parent, level); });
+  for (const AlphaSpecies& species : SPECIES)
+    for (int level = 0; level < ALPHA_LEVELS; level++)
+      resources.AddTemplate(tollmere::AlphaDragonRendererProvider::PathOf(species.type, level),
+                            [&species, level](engine::Object* parent) -> engine::Object& {
+                              return AlphaModel(parent, species, level);
+                            });
   RegisterRewardIcons(resources);
 }
 
