@@ -98,10 +98,10 @@ BuiltIsland BuildIsland(engine::Scene& scene, const IslandLayout& layout, ModelL
 
   Land land = BuildLand(layout.land);
   Put(scene, *built.land, "Grass", std::make_shared<engine::Model>(std::move(land.top)),
-      {.surface = engine::Surface::Grass}, false);
+      {.surface = engine::Surface::Grass, .tint = glm::vec4(layout.land.colours.grass, 1)}, false);
   Put(scene, *built.land, "Cliff", std::make_shared<engine::Model>(std::move(land.sides)), {}, false);
   Put(scene, *built.land, "Sea", std::make_shared<engine::Model>(std::move(land.sea)),
-      {.surface = engine::Surface::Sea}, false);
+      {.surface = engine::Surface::Sea, .tint = glm::vec4(layout.land.colours.sea, 1)}, false);
 
   for (const PropPlacement& p : layout.props) {
     engine::Object& o = Put(scene, *built.props, std::string(Name(p.prop)), PropModel(models, p), {}, true);

@@ -171,6 +171,14 @@ LayoutResult ParseIslandLayout(std::string_view text, std::string_view fileName)
               layout.places.push_back(std::move(p));
               return true;
             });
+  if (ok && json->Has("biome")) {
+    const engine::Json& biome = (*json)["biome"];
+    auto colours = biome.GetType() == engine::Json::Type::String ? LandColoursOf(biome.AsString()) : std::nullopt;
+    if (colours)
+      layout.land.colours = *colours;
+    else
+      ok = reader.Fail("biome", "should name a biome: meadow, autumn, tropic, snow or volcano");
+  }
   float flowers = 0, seed = 1;
   ok = ok && reader.OptionalNumber(*json, "flowers", "", flowers) && reader.OptionalNumber(*json, "seed", "", seed);
   if (ok && json->Has("start")) {

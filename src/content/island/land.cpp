@@ -20,7 +20,6 @@ constexpr float PATH_MELT = .8f, POND_MELT = 1.5f, POND_RIM = .5f, RIM_MELT = .5
 constexpr float OUTSIDE = 9;               // path distance written where there is no land
 constexpr float SEA_DEPTH = 1;
 constexpr float WALL_DROP = 1.25f;  // the wall profile below is drawn for this cliff, and reaches under the sea             // the sea slab's half thickness
-constexpr int GRASS_LIP = 0x78CC46, GRASS_LIP_SHADE = 0x44A43C, CLIFF_DARK = 0xA8643C, CLIFF_LIGHT = 0xE2A468;
 constexpr int GRASS = 0x68C84C, SEA = 0x1C8FE8;
 
 float Cross(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -148,11 +147,11 @@ Land BuildLand(const LandPlan& plan) {
   auto out = [&](int u, float by, float y) { return vec3(ring[u].x, 0, ring[u].y) + outwards[u] * by + vec3(0, y, 0); };
   float cliff = plan.cliffHeight / WALL_DROP;
   engine::Kit sides;
-  sides.Skin(n, 4, {GRASS_LIP, GRASS_LIP_SHADE, 0}, [&](int u, int v) {
+  sides.Skin(n, 4, {plan.colours.lip, plan.colours.lipShade, 0}, [&](int u, int v) {
     static const vec2 LIP[] = {{-.03f, -.01f}, {.16f, -.07f}, {.22f, -.24f}, {0, -.36f}};
     return vec4(out(u, LIP[v].x, LIP[v].y * (1 + .45f * (v > 1) * std::sin(u * engine::PI / 2))), v / 3.f);
   });
-  sides.Skin(n, 4, {CLIFF_DARK, CLIFF_LIGHT, 0}, [&](int u, int v) {
+  sides.Skin(n, 4, {plan.colours.cliffDark, plan.colours.cliffLight, 0}, [&](int u, int v) {
     static const vec2 WALL[] = {{-.02f, -.15f}, {.08f, -.7f}, {.24f, -.8f}, {.36f, -1.4f}};
     return vec4(out(u, WALL[v].x + .13f * std::sin(u * 1.7f) * std::sin(u * .6f + v / 2) * (v > 0), WALL[v].y * cliff), v == 2 ? 1 : v ? .55f : 0);
   }).Facet();

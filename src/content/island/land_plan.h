@@ -4,6 +4,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "content/island/biomes.h"
+
 namespace content {
 
 struct LandPlan {
@@ -25,6 +27,7 @@ struct LandPlan {
   std::vector<Clearing> clearings;
   std::vector<Pool> pond;
   std::vector<Pool> wakes;  // foam rings at sea (round the ship)
+  LandColours colours;  // the biome's
   float beachWidth = 2.1f;
   float cliffHeight = 1.25f;  // the sea lies this far below the grass
   float texel = .25f;         // map units per texel

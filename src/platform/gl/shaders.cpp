@@ -133,6 +133,7 @@ void main() {
   c = mix(c, c * vec3(1.08, 1.04, 1), inside(big + fine * .16 + .22, .05));
   float path = m.g + fine * .08;
   c = mix(c, hex(0x62B640), .55 * inside(path - .13, px));
+  c *= vColour.rgb;  // the biome turns the grass alone
   vec3 dirt = mix(hex(0xF7DB9C), hex(0xEEC57E), smoothstep(-.8, 0., path));
   dirt = mix(dirt, hex(0xD5A160), inside(-behind.g - fine * .08, px) * .8);
   c = mix(c, dirt * (1. - .035 * inside(fine + .72, .1)), inside(path, px));
@@ -140,7 +141,6 @@ void main() {
   float ring = .75 + .12 * sin(uTime * 1.3);
   pond = mix(pond, vec3(1), max(inside(-behind.b - .16 + ripple * .05, px), .3 * inside(abs(m.b + ring + ripple * .08) - .05, px)) * .9);
   c = mix(c, mix(pond, hex(0xB9824E), inside(-behind.b, px)), inside(m.b, px));
-  c *= vColour.rgb;
   frag = vec4(shade(c, mix(.12, .92, sunlit()) * (1. - m.a * .8)) * (1. - m.a * .12) + vGlow, 1);
 })";
 
