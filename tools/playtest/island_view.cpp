@@ -2,28 +2,157 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
+#include <typeinfo>
+
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "game/foundation/data/alpha_dragon_database.h"
+#include "game/foundation/data/collectable_database.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/player_status_database.h"
 #include "game/foundation/loading/loading_manager.h"
 #include "game/goods/beacon.h"
 #include "game/goods/collectable.h"
 #include "game/goods/harvest.h"
+#include "game/goods/inventory_collector.h"
+#include "game/goods/inventory_stocker.h"
 #include "game/goods/linked_inventory.h"
+#include "game/merchants/merchant.h"
 #include "game/player/joystick.h"
 #include "game/player/player.h"
+#include "game/player/player_interaction_handler.h"
 #include "game/player/player_mover.h"
 #include "game/requirements/consumer.h"
 #include "game/workplaces/fruit_tree.h"
+#include "game/workplaces/pond.h"
 #include "game/workplaces/prey.h"
 
 namespace playtest {
 using namespace tollmere;
 
 glm::vec2 Flat(glm::vec3 p) { return {p.x, p.z}; }
+
+namespace {
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+bool Has(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+
+// The consumer a zone pays into: on the zone's object, above it, or beside it under the same parent.
+Consumer* ConsumerOf(Beacon& zone) {
+  engine::Object& o = zone.GetObject();
+  if (auto* c = o.GetInParent<Consumer>()) return c;
+  if (engine::Object* parent = o.Parent())
+    for (engine::Object* sibling : parent->Children())
+      if (auto* c = sibling->Get<Consumer>()) return c;
+  return nullptr;
+}
+
+std::string PlaceName(const engine::Object& o) {
+  const engine::Object* top = &o;
+  // The place is the child of the scene's root that holds the zone.
+  while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
+  return top->Name();
+}
+
+bool Under(const engine::Object* o, const engine::Object& top) {
+  for (; o; o = o->Parent())
+    if (o == &top) return true;
+  return false;
+}
+
+// The nest's egg receiver belongs to the eggs' own code: the playtester knows it by its type's name alone, as a
+// player knows a nest by its look.
+bool TakesEggs(IBeaconHandler& handler) { return Has(typeid(handler).name(), "EggReceiver"); }
+
+int Yield(IHarvestable& harvestable) {
+  if (auto* tree = dynamic_cast<FruitTree*>(&harvestable)) return tree->fruitId;
+  if (auto* prey = dynamic_cast<Prey*>(&harvestable)) return prey->collectableId;
+  return -1;
+}
+
+std::vector<int> KindsIn(const IInventory& inventory) {
+  std::vector<int> kinds;
+  for (Collectable* c : inventory.GetInventory())
+    if (c && std::find(kinds.begin(), kinds.end(), c->Id()) == kinds.end()) kinds.push_back(c->Id());
+  return kinds;
+}
+
+void LookAtZones(IslandView& v) {
+  for (Beacon* zone : v.world->FindComponents<Beacon>()) {
+    if (!zone->ActiveAndEnabled()) continue;
+    engine::Object& o = zone->GetObject();
+    IBeaconHandler* handler = zone->Handler();
+    std::string place = PlaceName(o);
+    glm::vec2 at = Flat(o.Position());
+    if (auto* collector = dynamic_cast<InventoryCollector*>(handler)) {
+      if (collector->Inventory() && !collector->Inventory()->GetInventory().empty())
+        v.sources.push_back({Source::Stock, zone, place + " stock", at, KindsIn(*collector->Inventory())});
+      continue;
+    }
+    if (auto* stocker = dynamic_cast<InventoryStocker*>(handler)) {
+      v.intakes.push_back({zone, place + " intake", at, stocker->targetCollectable});
+      continue;
+    }
+    if (handler && TakesEggs(*handler)) {
+      v.eggNests.push_back({zone, place + " nest", at});
+      continue;
+    }
+    Consumer* consumer = ConsumerOf(*zone);
+    if (!consumer || !consumer->ActiveAndEnabled()) continue;
+    PayPlace p{zone, place, RoleOf(place, o.Name(), dynamic_cast<MerchantConsumer*>(consumer) != nullptr), at, {}};
+    if (const auto* wanted = consumer->GetRequirements())
+      for (const ItemWithAmount& item : *wanted)
+        if (item.amount > 0) p.wanted.push_back(item);
+    v.payPlaces.push_back(std::move(p));
+  }
+}
+
+void LookAtThings(IslandView& v) {
+  for (engine::Component* c : v.world->FindComponents<engine::Component>()) {
+    if (!c->ActiveAndEnabled()) continue;
+    engine::Object& o = c->GetObject();
+    if (auto* h = dynamic_cast<IHarvestable*>(c)) {
+      if (!h->IsAlive() || o.GetInParent<Player>() == v.player) continue;  // its own health
+      int yields = Yield(*h);
+      v.sources.push_back({Source::Harvest, h, o.Name(), Flat(o.Position()),
+                           yields < 0 ? std::vector<int>{} : std::vector<int>{yields}});
+    } else if (auto* spot = dynamic_cast<IFishingSpot*>(c)) {
+      if (!spot->HaveFish()) continue;
+      auto* pond = o.GetInParent<Pond>();
+      v.sources.push_back({Source::Fishing, spot, PlaceName(o) + " pond", Flat(o.Position()),
+                           {pond ? pond->fishId : Goods::FISH}});
+    } else if (auto* egg = dynamic_cast<IPickableEgg*>(c)) {
+      if (v.player && Under(&o, v.player->GetObject())) v.carryingEgg = true;
+      else if (egg->IsInteractable()) v.freeEggs.push_back({egg, "egg", Flat(o.Position())});
+    }
+  }
+}
+
+}  // namespace
+
+Role RoleOf(const std::string& placeName, const std::string& zoneName, bool sellsAnOffer) {
+  std::string names = Lower(placeName + " " + zoneName);
+  if (Has(names, "trader")) return Role::Trader;
+  if (Has(names, "egg") && (sellsAnOffer || Has(names, "merchant"))) return Role::EggMerchant;
+  if (sellsAnOffer || Has(names, "merchant")) return Role::Merchant;
+  return Role::Zone;
+}
+
+std::string GoodName(int id) {
+  if (DatabaseCenter::IsRegistered(typeid(CollectableDatabase))) {
+    auto* goods = DatabaseCenter::Get<CollectableDatabase>();
+    if (goods->Has(id) && !goods->GetCollectableData(id)->spriteTextId.empty())
+      return goods->GetCollectableData(id)->spriteTextId;
+  }
+  return fmt::format("good {}", id);
+}
 
 IslandView IslandView::Look() {
   IslandView v;
@@ -44,88 +173,54 @@ IslandView IslandView::Look() {
   }
   v.loading = LoadingManager::Instance().Loading();
   v.locked = Joystick::IsLock();
+  if (v.player) {
+    v.playerAt = Flat(v.player->GetObject().Position());
+    v.bagFull = v.player->IsBagFull();
+    if (v.player->inventory)
+      for (Collectable* c : v.player->inventory->GetInventory())
+        if (c) v.bag.push_back(c->Id());
+  }
+  if (v.world) LookAtZones(v), LookAtThings(v);
   return v;
 }
 
-glm::vec2 IslandView::PlayerAt() const { return player ? Flat(player->GetObject().Position()) : glm::vec2(0); }
-
-std::vector<int> IslandView::Bag() const {
-  std::vector<int> ids;
-  if (!player || !player->inventory) return ids;
-  for (Collectable* c : player->inventory->GetInventory())
-    if (c) ids.push_back(c->Id());
-  return ids;
-}
-
-bool IslandView::BagFull() const { return player && player->IsBagFull(); }
-
-int IslandView::BagHolds(int id) const {
-  int n = 0;
-  for (int held : Bag()) n += held == id;
-  return n;
-}
-
-namespace {
-
-// The consumer a zone pays into: on the zone's object, above it, or beside it under the same parent.
-Consumer* ConsumerOf(Beacon& zone) {
-  engine::Object& o = zone.GetObject();
-  if (auto* c = o.GetInParent<Consumer>()) return c;
-  if (engine::Object* parent = o.Parent())
-    for (engine::Object* sibling : parent->Children())
-      if (auto* c = sibling->Get<Consumer>()) return c;
-  return nullptr;
-}
-
-std::string PlaceName(const engine::Object& o) {
-  const engine::Object* top = &o;
-  // The place is the child of the scene's root that holds the zone.
-  while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
-  return top->Name();
-}
-
-}  // namespace
-
-std::vector<PayPlace> IslandView::PayPlaces() const {
-  std::vector<PayPlace> places;
-  if (!world) return places;
-  for (Beacon* zone : world->FindComponents<Beacon>()) {
-    if (!zone->ActiveAndEnabled()) continue;
-    Consumer* consumer = ConsumerOf(*zone);
-    if (!consumer || !consumer->ActiveAndEnabled()) continue;
-    PayPlace p{zone, consumer, PlaceName(zone->GetObject()), Flat(zone->GetObject().Position()), {}};
-    if (const auto* wanted = consumer->GetRequirements())
-      for (const ItemWithAmount& item : *wanted)
-        if (item.amount > 0) p.wanted.push_back(item);
-    places.push_back(std::move(p));
-  }
-  return places;
-}
-
-std::vector<IHarvestable*> IslandView::Harvestables() const {
-  std::vector<IHarvestable*> found;
-  if (!world) return found;
-  for (engine::Component* c : world->FindComponents<engine::Component>()) {
-    auto* h = dynamic_cast<IHarvestable*>(c);
-    if (!h || !c->ActiveAndEnabled() || !h->IsAlive()) continue;
-    if (player && c->GetObject().GetInParent<Player>() == player) continue;  // its own health
-    found.push_back(h);
-  }
-  return found;
-}
-
-int IslandView::Yield(IHarvestable& harvestable) {
-  if (auto* tree = dynamic_cast<FruitTree*>(&harvestable)) return tree->fruitId;
-  if (auto* prey = dynamic_cast<Prey*>(&harvestable)) return prey->collectableId;
-  return -1;
-}
+int IslandView::BagHolds(int id) const { return int(std::count(bag.begin(), bag.end(), id)); }
 
 std::string IslandView::Progress() const {
-  std::string s = fmt::format("w{} l{} b{}", worldNumber, alphaLevel, Bag().size());
-  for (const PayPlace& p : PayPlaces()) {
+  std::string s = fmt::format("w{} l{} b{} e{}", worldNumber, alphaLevel, bag.size(), carryingEgg);
+  for (const PayPlace& p : payPlaces) {
     s += "|" + p.kind;
     for (const ItemWithAmount& i : p.wanted) s += fmt::format(",{}:{}", i.itemId, i.amount);
   }
+  s += fmt::format("|nests {} eggs {}", eggNests.size(), freeEggs.size());
+  return s;
+}
+
+std::string IslandView::Waits() const {
+  std::vector<std::string> parts;
+  for (const PayPlace& p : payPlaces) {
+    if (p.wanted.empty()) continue;
+    std::string wanted;
+    for (const ItemWithAmount& w : p.wanted) wanted += fmt::format("{}{} {}", wanted.empty() ? "" : ", ", w.amount, GoodName(w.itemId));
+    parts.push_back(p.kind + " wants " + wanted);
+  }
+  if (parts.empty()) parts.push_back("nothing asks for goods");
+  for (const Spot& n : eggNests) parts.push_back(n.name + " wants an egg");
+  // The bag by kind, in the order the goods went in.
+  std::vector<std::pair<int, int>> held;
+  for (int id : bag) {
+    auto it = std::find_if(held.begin(), held.end(), [id](auto& h) { return h.first == id; });
+    if (it == held.end()) held.push_back({id, 1});
+    else it->second++;
+  }
+  std::string bagText;
+  for (auto [id, n] : held) bagText += fmt::format("{}{} {}", bagText.empty() ? "" : ", ", n, GoodName(id));
+  parts.push_back("the bag holds " + (bagText.empty() ? std::string("nothing") : bagText) + (bagFull ? " (full)" : ""));
+  if (carryingEgg) parts.push_back("an egg is carried");
+  if (!freeEggs.empty()) parts.push_back(fmt::format("{} egg(s) lie free", freeEggs.size()));
+  if (sources.empty()) parts.push_back("nothing to harvest");
+  std::string s;
+  for (const std::string& p : parts) s += (s.empty() ? "" : "; ") + p;
   return s;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// What the playtester sees of the running game. It only reads: scene searches, databases, the stick's lock.
+// What the playtester sees of the running game, taken once a frame. It only reads: scene searches, databases,
+// the stick's lock. The plan reads this snapshot alone, so that its choices can be shown with views made by hand.
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -15,19 +16,50 @@ namespace tollmere {
 class Player;
 class PlayerMover;
 class Joystick;
-class Beacon;
-class Consumer;
-class IHarvestable;
 }  // namespace tollmere
 
 namespace playtest {
 
+// What a zone that takes goods is to the player.
+enum class Role {
+  Zone,         // the alpha dragon, a nest's requirement, a locked work place: pay whatever it wants
+  Merchant,     // sells an upgrade: paid only when the bag holds the whole price
+  EggMerchant,  // sells an egg: worth it only while a nest waits and no egg is to be had
+  Trader,       // takes any good for gems: a way to empty a bag of goods nobody wants
+};
+
 struct PayPlace {
-  tollmere::Beacon* zone = nullptr;
-  tollmere::Consumer* consumer = nullptr;
-  std::string kind;  // the place's name as the scene has it, for the log
+  const void* key = nullptr;  // the zone
+  std::string kind;           // the place's name as the scene has it
+  Role role = Role::Zone;
   glm::vec2 at{0};
   std::vector<tollmere::ItemWithAmount> wanted;  // amounts above 0 only
+};
+
+// Somewhere the player stands or walks up to for goods: a tree or a pig (hit by itself), a stock's zone (goods
+// come out while standing still), a pond (fish come out while standing still).
+struct Source {
+  enum Kind { Harvest, Stock, Fishing };
+  Kind kind = Harvest;
+  const void* key = nullptr;
+  std::string name;
+  glm::vec2 at{0};
+  std::vector<int> yields;  // the goods it gives, as far as the player can tell by looking; empty: unknown
+};
+
+// A zone that takes one kind of good out of the bag into a work place's stock: a grill's or a freezer's intake.
+struct Intake {
+  const void* key = nullptr;
+  std::string name;
+  glm::vec2 at{0};
+  int takes = -1;
+};
+
+// A free egg lying somewhere, or a nest asking for one.
+struct Spot {
+  const void* key = nullptr;
+  std::string name;
+  glm::vec2 at{0};
 };
 
 struct IslandView {
@@ -40,23 +72,33 @@ struct IslandView {
   bool locked = false;  // the input lock: a sequence plays
   int worldNumber = 0;
   int alphaLevel = 0;
+  glm::vec2 playerAt{0};
+
+  std::vector<int> bag;  // goods' ids, bottom first
+  bool bagFull = false;
+  bool carryingEgg = false;
+  std::vector<PayPlace> payPlaces;  // every zone that takes goods, with what it still wants
+  std::vector<Source> sources;
+  std::vector<Intake> intakes;
+  std::vector<Spot> freeEggs;
+  std::vector<Spot> eggNests;  // nests waiting for an egg, their zones open
 
   static IslandView Look();
   bool Playable() const { return player && stick && !loading && !locked; }
-  glm::vec2 PlayerAt() const;
-  std::vector<int> Bag() const;  // goods' ids, bottom first
-  bool BagFull() const;
+  glm::vec2 PlayerAt() const { return playerAt; }
+  const std::vector<int>& Bag() const { return bag; }
+  bool BagFull() const { return bagFull; }
   int BagHolds(int collectableId) const;
-  // Every zone that takes goods, with what it still wants.
-  std::vector<PayPlace> PayPlaces() const;
-  // Every living harvestable but the player.
-  std::vector<tollmere::IHarvestable*> Harvestables() const;
-  // The good a harvestable yields, as far as the player can tell by looking at it; -1 when unknown.
-  static int Yield(tollmere::IHarvestable& harvestable);
   // A fingerprint of the progress: when it stops changing, nothing happens.
   std::string Progress() const;
+  // What each zone wants and what the bag holds, by the goods' names: the words of a stuck report.
+  std::string Waits() const;
 };
 
 glm::vec2 Flat(glm::vec3 p);
+// A good's name as the game's texts write it ("fruit"), or "good <id>" when it has none.
+std::string GoodName(int collectableId);
+// The role a paying zone plays, by the names of the place and of the zone.
+Role RoleOf(const std::string& placeName, const std::string& zoneName, bool sellsAnOffer);
 
 }  // namespace playtest

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
+#include "game/foundation/sequences/mutex_sequence.h"
 #include "game/player/joystick.h"
 #include "island_view.h"
 #include "platform/gl/renderer.h"
@@ -96,22 +97,15 @@ void Pilot::AfterDrawing(glm::ivec2 screen) {
 
 std::string Pilot::Where(const IslandView& view) const {
   glm::vec2 at = view.PlayerAt();
-  std::string s = fmt::format("world {}, alpha level {}, at ({:.1f}, {:.1f}), bag {}", view.worldNumber,
-                              view.alphaLevel, at.x, at.y, view.Bag().size());
+  std::string s = fmt::format("world {}, alpha level {}, at ({:.1f}, {:.1f})", view.worldNumber, view.alphaLevel,
+                              at.x, at.y);
   if (!view.player) s = fmt::format("world {}: no player in any scene", view.worldNumber);
   if (view.loading) s += ", loading";
-  if (view.locked) s += ", input locked (a sequence plays)";
+  if (view.locked)
+    s += fmt::format(", input locked ({} sequence(s) queued)", tollmere::MutexSequenceManager::Count());
   if (errand_) s += fmt::format("; doing '{}' at {} ({:.1f}, {:.1f})", errand_->goal, errand_->what, errand_->where.x,
                                 errand_->where.y);
-  std::vector<std::string> waits;
-  for (const PayPlace& p : view.PayPlaces()) {
-    std::string wanted;
-    for (const auto& w : p.wanted) wanted += fmt::format(" {}x{}", w.amount, w.itemId);
-    if (!wanted.empty()) waits.push_back(p.kind + " wants" + wanted);
-  }
-  if (waits.empty()) s += "; nothing asks for goods";
-  for (const std::string& w : waits) s += "; " + w;
-  if (view.Harvestables().empty()) s += "; nothing to harvest";
+  s += "; " + view.Waits();
   return s;
 }
 

@@ -2,23 +2,19 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
-#include "engine/core/object.h"
-#include "game/goods/harvest.h"
 #include "island_view.h"
 
 namespace playtest {
 using tollmere::ItemWithAmount;
 
-bool IsMerchant(const std::string& name) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.find("merchant") != std::string::npos;
-}
-
 namespace {
 
 constexpr float UNNEEDED_DETOUR = 1000;  // a target of a good nobody is short of comes after every other
+constexpr float IN_A_ZONE = 0.5f;        // zones work for a player who stands inside
+constexpr float TOUCHING = 0.3f;         // an egg is picked up by touching it
+constexpr float IN_REACH = 1.1f;         // the weapon swings by itself at a target this near
 
 float Near(const IslandView& v, glm::vec2 p) { return glm::length(p - v.PlayerAt()); }
 
@@ -35,60 +31,158 @@ bool Affordable(const IslandView& v, const std::vector<ItemWithAmount>& wanted) 
   return !wanted.empty();
 }
 
-// Pays where the bag can pay: the nearest zone that wants what it holds; merchants only when all is there.
-std::optional<Errand> Pay(const IslandView& v, const Memory& m, bool merchants) {
+bool Short(const std::map<int, int>& shortfall, int id) {
+  auto it = shortfall.find(id);
+  return it != shortfall.end() && it->second > 0;
+}
+
+// The nearest of the places that pass, as an errand.
+template <class T, class Pass>
+std::optional<Errand> Nearest(const IslandView& v, const Memory& m, const std::vector<T>& places, float within,
+                              Pass pass) {
   std::optional<Errand> best;
   float bestDistance = 1e9f;
-  for (const PayPlace& p : v.PayPlaces()) {
-    if (m.Snubbed(p.zone) || IsMerchant(p.kind) != merchants) continue;
-    if (merchants ? !Affordable(v, p.wanted) : Payable(v, p.wanted) == 0) continue;
+  for (const T& p : places) {
+    if (m.Snubbed(p.key) || !pass(p)) continue;
     float d = Near(v, p.at);
-    if (d < bestDistance) bestDistance = d, best = Errand{"", p.kind, p.at, 0.5f, p.zone};
+    if (d < bestDistance) bestDistance = d, best = Errand{"", p.name, p.at, within, p.key};
   }
   return best;
+}
+
+struct Named {  // a pay place as Nearest takes it
+  const void* key;
+  std::string name;
+  glm::vec2 at;
+  const PayPlace* place;
+};
+
+std::vector<Named> PayPlacesOf(const IslandView& v, Role role) {
+  std::vector<Named> found;
+  for (const PayPlace& p : v.payPlaces)
+    if (p.role == role) found.push_back({p.key, p.kind, p.at, &p});
+  return found;
+}
+
+// Pays where the bag can pay: the nearest zone that wants what it holds.
+std::optional<Errand> Pay(const IslandView& v, const Memory& m) {
+  return Nearest(v, m, PayPlacesOf(v, Role::Zone), IN_A_ZONE,
+                 [&](const Named& p) { return Payable(v, p.place->wanted) > 0; });
+}
+
+// Merchants are paid only when the bag holds all they ask.
+std::optional<Errand> BuyUpgrade(const IslandView& v, const Memory& m) {
+  return Nearest(v, m, PayPlacesOf(v, Role::Merchant), IN_A_ZONE,
+                 [&](const Named& p) { return Affordable(v, p.place->wanted); });
+}
+
+// Nests wait for more eggs than there are to be had: one is bought.
+std::optional<Errand> BuyEgg(const IslandView& v, const Memory& m) {
+  if (v.eggNests.size() <= v.freeEggs.size() + (v.carryingEgg ? 1 : 0)) return std::nullopt;
+  return Nearest(v, m, PayPlacesOf(v, Role::EggMerchant), IN_A_ZONE,
+                 [&](const Named& p) { return Affordable(v, p.place->wanted); });
+}
+
+std::optional<Errand> SetEgg(const IslandView& v, const Memory& m) {
+  if (!v.carryingEgg) return std::nullopt;
+  return Nearest(v, m, v.eggNests, IN_A_ZONE, [](const Spot&) { return true; });
+}
+
+std::optional<Errand> PickEgg(const IslandView& v, const Memory& m) {
+  if (v.carryingEgg || v.eggNests.empty()) return std::nullopt;
+  return Nearest(v, m, v.freeEggs, TOUCHING, [](const Spot&) { return true; });
+}
+
+// An intake's good goes in once no zone wants it as it is: the work place makes of it what the zones want.
+std::optional<Errand> Feed(const IslandView& v, const Memory& m) {
+  std::map<int, int> shortfall = Shortfall(v);
+  return Nearest(v, m, v.intakes, IN_A_ZONE, [&](const Intake& i) {
+    if (v.BagHolds(i.takes) == 0) return false;
+    for (const PayPlace& p : v.payPlaces)
+      if (p.role == Role::Zone)
+        for (const ItemWithAmount& w : p.wanted)
+          if (w.itemId == i.takes && w.amount > 0) return false;  // paid as it is first
+    return true;
+  });
 }
 
 bool AnythingWanted(const IslandView& v) {
-  for (const PayPlace& p : v.PayPlaces())
-    if (!p.wanted.empty() && !IsMerchant(p.kind)) return true;
+  for (const PayPlace& p : v.payPlaces)
+    if (!p.wanted.empty() && p.role == Role::Zone) return true;
   return false;
 }
 
-// Goods the zones (not the merchants) want beyond what the bag holds.
-std::map<int, int> Shortfall(const IslandView& v) {
-  std::map<int, int> wanted;
-  for (const PayPlace& p : v.PayPlaces())
-    if (!IsMerchant(p.kind))
-      for (const ItemWithAmount& w : p.wanted) wanted[w.itemId] += w.amount;
-  for (auto& [id, amount] : wanted) amount -= v.BagHolds(id);
-  return wanted;
-}
-
-// The bag has room and the island wants goods: the nearest living thing to harvest, one that yields a good still
-// short first. The weapon swings by itself once a target is near, so walking up to it is the whole of the work.
-std::optional<Errand> Harvest(const IslandView& v, const Memory& m) {
+// Stands where goods come out, or walks up to what yields them, for a good still short.
+std::optional<Errand> Gather(const IslandView& v, const Memory& m, Source::Kind kind) {
   if (v.BagFull() || !AnythingWanted(v)) return std::nullopt;
   std::map<int, int> shortfall = Shortfall(v);
+  std::vector<Spot> places;
+  for (const Source& s : v.sources)
+    if (s.kind == kind && std::any_of(s.yields.begin(), s.yields.end(), [&](int id) { return Short(shortfall, id); }))
+      places.push_back({s.key, s.name, s.at});
+  return Nearest(v, m, places, kind == Source::Harvest ? IN_REACH : IN_A_ZONE, [](const Spot&) { return true; });
+}
+
+// Nothing short can be had: the nearest thing to hit, as the goods it yields may be asked for next.
+std::optional<Errand> HarvestAnything(const IslandView& v, const Memory& m) {
+  if (v.BagFull() || !AnythingWanted(v)) return std::nullopt;
   std::optional<Errand> best;
   float bestDistance = 1e9f;
-  for (tollmere::IHarvestable* h : v.Harvestables()) {
-    if (m.Snubbed(h)) continue;
-    glm::vec2 at = Flat(h->Transform().Position());
-    auto short_ = shortfall.find(IslandView::Yield(*h));
-    bool needed = short_ != shortfall.end() && short_->second > 0;
-    float d = Near(v, at) + (needed ? 0 : UNNEEDED_DETOUR);
-    if (d < bestDistance) bestDistance = d, best = Errand{"", h->Transform().Name(), at, 1.1f, h};
+  for (const Source& s : v.sources) {
+    if (s.kind != Source::Harvest || m.Snubbed(s.key)) continue;
+    float d = Near(v, s.at) + UNNEEDED_DETOUR;
+    if (d < bestDistance) bestDistance = d, best = Errand{"", s.name, s.at, IN_REACH, s.key};
   }
   return best;
+}
+
+// A full bag of goods nobody asks for goes to the trader for gems.
+std::optional<Errand> Trade(const IslandView& v, const Memory& m) {
+  if (!v.BagFull()) return std::nullopt;
+  std::set<int> useful;
+  for (const PayPlace& p : v.payPlaces)
+    if (p.role != Role::Trader)
+      for (const ItemWithAmount& w : p.wanted) useful.insert(w.itemId);
+  for (const Intake& i : v.intakes) useful.insert(i.takes);
+  for (int id : v.Bag())
+    if (useful.contains(id)) return std::nullopt;
+  return Nearest(v, m, PayPlacesOf(v, Role::Trader), IN_A_ZONE, [](const Named&) { return true; });
 }
 
 }  // namespace
 
+std::map<int, int> Shortfall(const IslandView& v) {
+  std::map<int, int> wanted;
+  for (const PayPlace& p : v.payPlaces)
+    if (p.role == Role::Zone)
+      for (const ItemWithAmount& w : p.wanted) wanted[w.itemId] += w.amount;
+  // Goods that nothing yields as they are are made at a work place out of what its intake takes.
+  std::set<int> yielded;
+  for (const Source& s : v.sources)
+    if (s.kind != Source::Stock) yielded.insert(s.yields.begin(), s.yields.end());
+  int made = 0;
+  for (auto& [id, amount] : wanted)
+    if (!yielded.contains(id)) made += amount;
+  if (made > 0)
+    for (const Intake& i : v.intakes) wanted[i.takes] = std::max(wanted[i.takes], 0) + made;
+  for (auto& [id, amount] : wanted) amount -= v.BagHolds(id);
+  return wanted;
+}
+
 const std::vector<Goal>& Goals() {
+  using K = Source::Kind;
   static const std::vector<Goal> goals = {
-      {"pay what the bag holds", [](const IslandView& v, const Memory& m) { return Pay(v, m, false); }},
-      {"buy an upgrade", [](const IslandView& v, const Memory& m) { return Pay(v, m, true); }},
-      {"harvest", Harvest},
+      {"set the egg on a nest", SetEgg},
+      {"pick up an egg", PickEgg},
+      {"pay what the bag holds", Pay},
+      {"buy an upgrade", BuyUpgrade},
+      {"buy an egg", BuyEgg},
+      {"feed a work place", Feed},
+      {"trade for gems", Trade},
+      {"collect from a stock", [](const IslandView& v, const Memory& m) { return Gather(v, m, K::Stock); }},
+      {"fish", [](const IslandView& v, const Memory& m) { return Gather(v, m, K::Fishing); }},
+      {"harvest", [](const IslandView& v, const Memory& m) { return Gather(v, m, K::Harvest); }},
+      {"harvest", HarvestAnything},
   };
   return goals;
 }

@@ -41,7 +41,8 @@ struct Goal {
 const std::vector<Goal>& Goals();
 std::optional<Errand> Choose(const IslandView& view, const Memory& memory);
 
-// Merchants sell; their zones are paid only when the bag holds all they ask.
-bool IsMerchant(const std::string& placeName);
+// Goods the zones that level the island up (not merchants or the trader) want beyond what the bag holds; a good
+// an intake takes counts as wanted while a zone waits for goods that nothing on the island yields as they are.
+std::map<int, int> Shortfall(const IslandView& view);
 
 }  // namespace playtest

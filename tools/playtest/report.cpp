@@ -11,6 +11,12 @@ void Report::Reached(int w, double at) {
   islands.push_back({w, at});
 }
 
+double Report::Took(size_t i) const {
+  if (i >= islands.size()) return 0;
+  double until = i + 1 < islands.size() ? islands[i + 1].gameSeconds : gameSeconds;
+  return std::max(0.0, until - islands[i].gameSeconds);
+}
+
 std::string Report::ToJson() const {
   nlohmann::json j;
   j["world"] = world;
@@ -23,7 +29,11 @@ std::string Report::ToJson() const {
   j["outcome"] = outcome;
   j["where"] = where;
   j["islands"] = nlohmann::json::array();
-  for (const IslandReached& i : islands) j["islands"].push_back({{"world", i.world}, {"game_seconds", i.gameSeconds}});
+  for (size_t i = 0; i < islands.size(); i++)
+    j["islands"].push_back({{"world", islands[i].world},
+                            {"game_seconds", islands[i].gameSeconds},
+                            {"took", Took(i)},
+                            {"left", i + 1 < islands.size()}});
   return j.dump(2) + "\n";
 }
 

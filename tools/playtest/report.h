@@ -1,6 +1,6 @@
 #pragma once
 // What a playtest found: how far it got, in how much game and wall time, how often it restarted, the errors the
-// game logged, and when each island became playable. Written as JSON.
+// game logged, and when each island became playable and how long it was played. Written as JSON.
 #include <string>
 #include <vector>
 
@@ -25,6 +25,8 @@ struct Report {
 
   // Records an island once, when it is first seen playable.
   void Reached(int world, double at);
+  // Game seconds from an island's arrival to the next one's, or to the end for the island played last.
+  double Took(size_t island) const;
   std::string ToJson() const;
 };
 

@@ -141,6 +141,9 @@ int Supervise(const Options& o, Report& report) {
   if (!o.reportFile.empty()) std::ofstream(o.reportFile) << report.ToJson();
   std::printf("%s after %.0f game seconds (%.0f s of wall time), %d restarts, %d errors\n", report.outcome.c_str(),
               report.gameSeconds, report.wallSeconds, report.restarts, report.errors);
+  for (size_t i = 0; i < report.islands.size(); i++)
+    std::printf("  island %d: %.0f game seconds%s\n", report.islands[i].world, report.Took(i),
+                i + 1 < report.islands.size() ? "" : " (still on it)");
   if (!report.where.empty()) std::printf("  %s\n", report.where.c_str());
   for (const std::string& e : report.errorLines) std::printf("  error: %s\n", e.c_str());
   return report.goalReached && report.errors == 0 ? 0 : 1;

@@ -23,6 +23,22 @@ TEST(Report, AnIslandIsRecordedWhenFirstPlayable) {
     EXPECT_TRUE(j.contains(key)) << key;
 }
 
+TEST(Report, EachIslandTookUntilTheNextOrTheEnd) {
+  Report r;
+  r.Reached(1, 4);
+  r.Reached(2, 200);
+  r.Reached(2, 260);  // again after a restart: the arrival stays
+  r.Reached(3, 450);
+  r.gameSeconds = 500;
+  auto j = nlohmann::json::parse(r.ToJson());
+  ASSERT_EQ(j["islands"].size(), 3u);
+  EXPECT_DOUBLE_EQ(j["islands"][0]["took"], 196);
+  EXPECT_DOUBLE_EQ(j["islands"][1]["took"], 250);
+  EXPECT_DOUBLE_EQ(j["islands"][2]["took"], 50);
+  EXPECT_TRUE(j["islands"][1]["left"]);
+  EXPECT_FALSE(j["islands"][2]["left"]);
+}
+
 TEST(Options, AChildLivesOnTheSameLine) {
   auto parsed = ParseOptions({"tollmere-playtest", "--data-dir", "/tmp/x", "--seed", "9", "--until-world", "3",
                               "--videos", "always", "--monkey", "--shots", "/tmp/s", "--restart-every", "120"});

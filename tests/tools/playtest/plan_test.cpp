@@ -1,0 +1,174 @@
+// The plan's choices, from views of an island made by hand: what it goes for, given what the zones want and what
+// the bag holds.
+#include "plan.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "engine/core/engine.h"
+#include "game/foundation/data/collectable_database.h"
+#include "island_view.h"
+
+namespace playtest {
+namespace {
+using tollmere::Goods::FISH;
+using tollmere::Goods::FRUIT;
+using tollmere::Goods::PIG;
+using tollmere::Goods::ROAST;
+
+// An island laid out by hand: each thing named, where it stands, with a key of its own.
+struct Island {
+  IslandView v;
+  std::deque<int> keys;  // stable addresses
+
+  const void* Key() { return &keys.emplace_back(); }
+  Island& Bag(int id, int n) { v.bag.insert(v.bag.end(), n, id); return *this; }
+  Island& Full() { v.bagFull = true; return *this; }
+  Island& Wants(std::string name, Role role, glm::vec2 at, std::vector<tollmere::ItemWithAmount> wanted) {
+    v.payPlaces.push_back({Key(), std::move(name), role, at, std::move(wanted)});
+    return *this;
+  }
+  Island& Alpha(std::vector<tollmere::ItemWithAmount> wanted) { return Wants("Alpha", Role::Zone, {0, 8}, wanted); }
+  Island& Yields(Source::Kind kind, std::string name, glm::vec2 at, int id) {
+    v.sources.push_back({kind, Key(), std::move(name), at, {id}});
+    return *this;
+  }
+  Island& Intake(std::string name, glm::vec2 at, int takes) {
+    v.intakes.push_back({Key(), std::move(name), at, takes});
+    return *this;
+  }
+  Island& Nest(std::string name, glm::vec2 at) { v.eggNests.push_back({Key(), std::move(name), at}); return *this; }
+  Island& Egg(glm::vec2 at) { v.freeEggs.push_back({Key(), "egg", at}); return *this; }
+  Island& Carrying() { v.carryingEgg = true; return *this; }
+};
+
+struct Case {
+  const char* story;
+  Island island;
+  const char* goal;  // nullptr: nothing to do
+  const char* what;
+};
+
+Island Make() { return Island{}; }
+
+std::vector<Case> Cases() {
+  return {
+      {"an egg on the back goes to the nest that waits, before any paying",
+       Make().Carrying().Nest("Farm nest", {5, 0}).Bag(FRUIT, 3).Alpha({{FRUIT, 3}}), "set the egg on a nest",
+       "Farm nest"},
+      {"a free egg is picked up while a nest waits",
+       Make().Nest("Farm nest", {5, 0}).Egg({1, 1}).Alpha({{FRUIT, 3}}).Yields(Source::Harvest, "Tree", {2, 0}, FRUIT),
+       "pick up an egg", "egg"},
+      {"a free egg is left alone while no nest waits",
+       Make().Egg({1, 1}).Alpha({{FRUIT, 3}}).Yields(Source::Harvest, "Tree", {2, 0}, FRUIT), "harvest", "Tree"},
+      {"a nest's requirement is paid like any zone",
+       Make().Wants("Farm", Role::Zone, {5, 0}, {{FRUIT, 4}}).Bag(FRUIT, 1), "pay what the bag holds", "Farm"},
+      {"an egg is bought while nests wait and none is to be had",
+       Make().Nest("Farm nest", {5, 0}).Wants("Egg Merchant", Role::EggMerchant, {3, 3}, {{FRUIT, 5}}).Bag(FRUIT, 5),
+       "buy an egg", "Egg Merchant"},
+      {"no egg is bought while one lies free",
+       Make().Nest("Farm nest", {5, 0}).Egg({9, 9}).Wants("Egg Merchant", Role::EggMerchant, {3, 3}, {{FRUIT, 5}})
+           .Bag(FRUIT, 5),
+       "pick up an egg", "egg"},
+      {"no egg is bought before the bag holds its whole price",
+       Make().Nest("Farm nest", {5, 0}).Wants("Egg Merchant", Role::EggMerchant, {3, 3}, {{FRUIT, 5}}).Bag(FRUIT, 4),
+       nullptr, nullptr},
+      {"an upgrade is bought only when the bag holds its whole price",
+       Make().Wants("Merchant", Role::Merchant, {3, 3}, {{FRUIT, 10}}).Bag(FRUIT, 10), "buy an upgrade", "Merchant"},
+      {"pigs the dragon wants as they are are paid, not grilled",
+       Make().Alpha({{PIG, 2}, {ROAST, 2}}).Intake("Grill intake", {1, 0}, PIG).Bag(PIG, 4), "pay what the bag holds",
+       "Alpha"},
+      {"pigs nobody wants as they are go on the grill",
+       Make().Alpha({{ROAST, 2}}).Intake("Grill intake", {1, 0}, PIG).Bag(PIG, 4), "feed a work place",
+       "Grill intake"},
+      {"what a stock holds is collected before anything is hit",
+       Make().Alpha({{ROAST, 2}}).Yields(Source::Stock, "Grill stock", {6, 0}, ROAST)
+           .Yields(Source::Harvest, "Pig", {1, 0}, PIG).Intake("Grill intake", {1, 0}, PIG),
+       "collect from a stock", "Grill stock"},
+      {"fish the dragon wants are fished, though a tree is nearer",
+       Make().Alpha({{FISH, 3}}).Yields(Source::Fishing, "Pond", {8, 0}, FISH)
+           .Yields(Source::Harvest, "Tree", {1, 0}, FRUIT),
+       "fish", "Pond"},
+      {"a made good that nobody has sends the player to the pigs for the grill",
+       Make().Alpha({{ROAST, 2}}).Intake("Grill intake", {0, 5}, PIG).Yields(Source::Harvest, "Tree", {1, 0}, FRUIT)
+           .Yields(Source::Harvest, "Pig", {6, 0}, PIG),
+       "harvest", "Pig"},
+      {"a full bag of goods nobody wants goes to the trader",
+       Make().Full().Bag(FRUIT, 20).Alpha({{FISH, 3}}).Wants("Gem Trader", Role::Trader, {4, 4}, {{PIG, 10000}}),
+       "trade for gems", "Gem Trader"},
+      {"the trader's endless want is never paid from a bag with room",
+       Make().Bag(PIG, 5).Alpha({{FISH, 3}}).Wants("Gem Trader", Role::Trader, {4, 4}, {{PIG, 10000}})
+           .Yields(Source::Fishing, "Pond", {8, 0}, FISH),
+       "fish", "Pond"},
+      {"a full bag that holds a wanted good is not traded",
+       Make().Full().Bag(FRUIT, 19).Bag(FISH, 1).Alpha({{FISH, 3}}).Wants("Gem Trader", Role::Trader, {4, 4},
+                                                                           {{PIG, 10000}}),
+       "pay what the bag holds", "Alpha"},
+      {"nothing is hit once nothing is wanted", Make().Yields(Source::Harvest, "Tree", {1, 0}, FRUIT), nullptr,
+       nullptr},
+  };
+}
+
+TEST(Plan, ChoosesFromWhatTheZonesWantAndTheBagHolds) {
+  for (Case& c : Cases()) {
+    auto errand = Choose(c.island.v, Memory{});
+    if (!c.goal) {
+      EXPECT_FALSE(errand) << c.story << ": chose " << errand->goal << " at " << errand->what;
+      continue;
+    }
+    ASSERT_TRUE(errand) << c.story;
+    EXPECT_EQ(errand->goal, c.goal) << c.story;
+    EXPECT_EQ(errand->what, c.what) << c.story;
+  }
+}
+
+TEST(Plan, AnErrandThatWentNowhereIsLeftAloneAWhile) {
+  Island island = Make().Carrying().Nest("Near nest", {1, 0}).Nest("Far nest", {9, 0});
+  Memory memory;
+  auto first = Choose(island.v, memory);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->what, "Near nest");
+  memory.snubbedUntil[first->key] = Memory::SNUB_FOR;
+  EXPECT_EQ(Choose(island.v, memory)->what, "Far nest");
+  memory.now = Memory::SNUB_FOR + 1;
+  EXPECT_EQ(Choose(island.v, memory)->what, "Near nest");
+}
+
+TEST(Plan, TheShortfallCountsTheBag) {
+  Island island = Make().Alpha({{FRUIT, 5}, {PIG, 2}}).Wants("Farm", Role::Zone, {5, 0}, {{FRUIT, 2}}).Bag(FRUIT, 3);
+  auto shortfall = Shortfall(island.v);
+  EXPECT_EQ(shortfall[FRUIT], 4);
+  EXPECT_EQ(shortfall[PIG], 2);
+}
+
+TEST(Roles, ThePlacesNamesTellWhatAZoneIs) {
+  struct {
+    const char* place;
+    const char* zone;
+    bool sells;
+    Role role;
+  } cases[] = {
+      {"Alpha Dragon", "Feeding Zone", false, Role::Zone},
+      {"Upgrade Merchant", "Merchant Zone", true, Role::Merchant},
+      {"Stall", "Zone", true, Role::Merchant},
+      {"Egg Merchant", "Merchant Zone", true, Role::EggMerchant},
+      {"Gem Trader", "Trade Zone", false, Role::Trader},
+      {"Dragon Egg Nest", "Zone", false, Role::Zone},  // a nest is no merchant, though it names eggs
+  };
+  for (auto& c : cases) EXPECT_EQ(RoleOf(c.place, c.zone, c.sells), c.role) << c.place;
+}
+
+TEST(StuckReport, NamesWhatEachZoneWantsAndWhatTheBagHolds) {
+  engine::Engine engine;  // no databases registered in it: goods go by their ids
+  Island island = Make().Alpha({{FRUIT, 3}, {PIG, 2}}).Nest("Farm nest", {5, 0}).Bag(PIG, 2).Bag(FRUIT, 1)
+                      .Bag(PIG, 1).Full();
+  std::string waits = island.v.Waits();
+  EXPECT_NE(waits.find("Alpha wants 3 good 0, 2 good 1"), std::string::npos) << waits;
+  EXPECT_NE(waits.find("Farm nest wants an egg"), std::string::npos) << waits;
+  EXPECT_NE(waits.find("the bag holds 3 good 1, 1 good 0 (full)"), std::string::npos) << waits;
+  EXPECT_NE(Make().v.Waits().find("the bag holds nothing"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace playtest
