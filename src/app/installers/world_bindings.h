@@ -12,6 +12,7 @@ void BindTraders(engine::Container& c);       // the gem trader and the egg merc
 void BindAlphaDragon(engine::Container& c);
 void BindWorkPlaces(engine::Container& c);
 void BindWorkerDragons(engine::Container& c);  // the worker dragons of the slots and their powers
+void BindWorkerDragons(engine::Container& c);  // the worker dragons of the slots and their powers
 void BindStage(engine::Container& c);  // the intro, the stage clear, the held buffs' listeners
 void BindHud(engine::Container& c);    // the play screen's display and the tutorials
 void BindIslandTutorials(engine::Container& c, int sceneId);  // what the later islands teach besides

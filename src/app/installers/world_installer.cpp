@@ -47,6 +47,7 @@ void WorldInstaller::Install(engine::Container& c) {
   BindAlphaDragon(c);
   BindWorkPlaces(c);
   BindWorkerDragons(c);
+  BindWorkerDragons(c);
   BindStage(c);
   c.ExecutionOrder<WorldDataCorrector>(CORRECTION_FIRST);
 }

@@ -108,6 +108,17 @@ void Stop(const engine::Ref<engine::ParticleSystem>& p) {
 }
 }  // namespace
 
+float FireDragon::AttackInterval() const { return workerDragon ? workerDragon->GetAttackCooldown() : 1; }
+
+std::vector<engine::Object*> FireDragon::FirePoints() {
+  std::vector<engine::Object*> points;
+  for (auto& p : firePoints)
+    if (p) points.push_back(p.Get());
+  return points;
+}
+
+float PondDragon::AttackInterval() const { return workerDragon ? workerDragon->GetAttackCooldown() : 1; }
+
 void FireDragon::StartFiring() {
   if (dragonAnimator) dragonAnimator->SetBool(IS_FIRING, true);
   Play(fireOnTargetParticle);

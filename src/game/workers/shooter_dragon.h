@@ -11,7 +11,9 @@
 #include "engine/core/routine.h"
 #include "engine/render/particle_system.h"
 #include "game/workers/worker_dragon_status.h"
+#include "game/workplaces/grill.h"
 #include "game/workplaces/harvest_task_work_place.h"
+#include "game/workplaces/pond.h"
 
 namespace tollmere {
 
@@ -58,7 +60,7 @@ class ShooterDragon : public engine::Component, public IBuffableDragon, public I
 };
 
 // The grill's worker: it breathes fire on the goods at its fire points.
-class FireDragon : public engine::Component, public IBuffableDragon {
+class FireDragon : public engine::Component, public IBuffableDragon, public IGrillBreather {
  public:
   static constexpr const char* IS_FIRING = "isFiring";
 
@@ -69,8 +71,14 @@ class FireDragon : public engine::Component, public IBuffableDragon {
   engine::Ref<engine::ParticleSystem> fireBreathParticle, fireOnTargetParticle, buffBreathParticle;
   int breathSFXId = -1;
 
-  void StartFiring();
-  void StopFiring();
+  engine::Ref<WorkerDragon> workerDragon;
+
+  void StartFiring() override;
+  void StopFiring() override;
+  engine::Component& BreatherComponent() override { return *this; }
+  float AttackInterval() const override;
+  std::vector<engine::Object*> FirePoints() override;
+  int TargetMax() const override { return targetMax; }
   void OnBuff() override;
   void OffBuff() override;
   bool IsBuffed() const { return _isBuff; }
@@ -80,7 +88,7 @@ class FireDragon : public engine::Component, public IBuffableDragon {
 };
 
 // The pond's worker: it breathes water on the pond while it fishes.
-class PondDragon : public engine::Component, public IBuffableDragon {
+class PondDragon : public engine::Component, public IBuffableDragon, public IPondFisher {
  public:
   static constexpr const char* IS_FIRING = "isFiring";
 
@@ -89,8 +97,12 @@ class PondDragon : public engine::Component, public IBuffableDragon {
   engine::Ref<engine::Animator> animator;
   int breathSFXId = -1;
 
-  void StartWaterBreath();
-  void StopWaterBreath();
+  engine::Ref<WorkerDragon> workerDragon;
+
+  void StartWaterBreath() override;
+  void StopWaterBreath() override;
+  engine::Component& FisherComponent() override { return *this; }
+  float AttackInterval() const override;
   void OnBuff() override;
   void OffBuff() override;
   bool IsBuffed() const { return _isBuff; }
