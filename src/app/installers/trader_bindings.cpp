@@ -5,8 +5,11 @@
 #include "game/alpha/alpha_dragon_controller.h"
 #include "game/foundation/cameras/camera_manager.h"
 #include "game/foundation/sequences/guide_camera_controller.h"
+#include "game/eggs/dragon_egg_manager.h"
 #include "game/hud/goods_effect_ui.h"
+#include "game/merchants/egg_merchant.h"
 #include "game/merchants/gem_merchant.h"
+#include "game/workplaces/work_place_manager.h"
 
 namespace app {
 using namespace tollmere;
@@ -29,11 +32,12 @@ class GemTraderView : public IGemTrader {
 }  // namespace
 
 void BindTraders(engine::Container& c) {
-  // An island without a trader binds none; his reveal and the gem burst then do nothing.
+  // An island without a trader or an egg merchant binds none; the reveal and the gem burst then do nothing.
   c.Bind<GemMerchant>().FromScene();
   c.Bind<GemTraderConsumer>().FromScene();
   c.Bind<GemMerchantRevealSequencePlayer>().NonLazy();
   c.Bind<GemTraderView>().As<IGemTrader>();
+  c.Bind<EggMerchant>().FromScene();
 }
 
 }  // namespace app

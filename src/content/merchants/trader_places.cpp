@@ -1,10 +1,13 @@
 // The traders' stalls. The gem trader: a violet stall heaped with gems, the trader beside it, the ring where the
 // player stands to hand over any goods, and the trade panel over it (paid of asked, a bar, the goods he takes).
+// The egg merchant: a green stall with a basket of eggs, the ring where an egg is paid for, the price over it, his
+// notices when nothing is for sale, and the straw bed beside it where bought eggs land.
 #include "content/merchants/trader_places.h"
 
 #include "content/effects/effects.h"
 #include "content/island/props.h"
 #include "content/merchants/merchant_look.h"
+#include "content/merchants/requirements_panel.h"
 #include "content/models/goods.h"
 #include "content/models/model_library.h"
 #include "content/models/palette.h"
@@ -24,10 +27,14 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/tween/tween.h"
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
 #include "game/goods/beacon.h"
+#include "game/eggs/dragon_egg_stock.h"
+#include "game/merchants/egg_merchant.h"
 #include "game/merchants/gem_merchant.h"
+#include "game/requirements/requirement_handler.h"
 #include "game/requirements/consume_controller.h"
 
 namespace content {
@@ -191,8 +198,136 @@ bool BuildGemTrader(PlaceBuild& b, const Place& place, std::string&) {
   return true;
 }
 
+// The egg merchant.
+
+constexpr vec3 EGG_BED_AT{-2.6f, 0, 1.6f};
+constexpr float EGG_SPACING = 1.1f;
+constexpr uint64_t EGG_STOCK_ID = 98000;  // beside the purchase ids: no other container uses it
+
+void AddEggStall(Kit& k) {
+  k.Box({0, COUNTER_HALF.y, .45f}, COUNTER_HALF, .08f, palette::Wood);
+  k.Box({0, COUNTER_HALF.y * 2 + .05f, .45f}, {COUNTER_HALF.x + .12f, .06f, COUNTER_HALF.z + .1f}, .04f,
+        palette::Plank);
+  k.Box({0, .55f, .9f}, {1.2f, .3f, .02f}, .02f, {0x48C42C, 0xA4F046, .4f});
+  for (float x : {-1.5f, 1.5f})
+    for (float z : {-.7f, 1.1f}) k.Tube({{{x, 0, z}, .09f}, {{x, 2.75f, z}, .08f}}, palette::Wood);
+  constexpr int STRIPES = 7;
+  for (int i = 0; i < STRIPES; i++) {
+    float x = -1.62f + (i + .5f) * (3.24f / STRIPES);
+    engine::Paint stripe = i % 2 ? engine::Paint(0xFFF4E0, 0xFFFFFF, .2f) : engine::Paint(0x38A82C, 0x7CDC4C, .2f);
+    k.At({x, 2.8f, .2f}, {-16, 0, 0}, 1, [&] { k.Box({0, 0, 0}, {3.24f / STRIPES / 2, .07f, 1.15f}, .05f, stripe); });
+    k.Ball({x, 2.62f, 1.36f}, {.23f, .2f, .12f}, stripe);
+  }
+  k.At({-.6f, 1.1f, .45f}, {0, 0, 0}, .7f, [&] { AddNest(k); });
+  constexpr vec3 BASKET[]{{-.8f, 1.45f, .4f}, {-.45f, 1.45f, .55f}, {-.62f, 1.72f, .45f}};
+  for (vec3 at : BASKET) k.At(at, {0, at.x * 50, 10}, .4f, [&] { AddGood(k, Good::Egg); });
+  k.At({2.1f, 0, .3f}, {0, -8, 0}, .9f, [&] { AddBarrel(k); });
+}
+
+engine::Object& Notice(engine::Object& root, std::string name, std::string words, engine::PanelStyle style) {
+  engine::Object& sign = WorldSign(root, std::move(name), {0, 4.3f, 0}, {460, 110});
+  engine::Object& panel = hud::PanelAt(sign, hud::CENTRE, {0, 0}, {440, 96}, style, "Panel");
+  hud::Label(panel, hud::CENTRE, {0, -3}, std::move(words), 44);
+  sign.SetActive(false);
+  return sign;
+}
+
+// A notice that shows itself pops up with a sound, so the player sees why nothing is for sale.
+class NoticePop : public engine::Component {
+ public:
+  void OnEnable() override {
+    engine::Object& o = GetObject();
+    o.SetLocalScale(0.2f);
+    engine::Tween::Scale(o, 1, POP_TIME).Ease(engine::Ease::OutBack);
+    tollmere::EventBroadcaster::Broadcast(tollmere::Events::PlaySFX(Sfx::WHOOSH, o.Position()));
+  }
+  static constexpr float POP_TIME = .35f;
+};
+
+bool BuildEggMerchant(PlaceBuild& b, const Place& place, std::string&) {
+  engine::Object& root = b.scene.Create("Egg Merchant");
+  root.SetLocalPosition(place.at);
+  root.SetLocalEuler({0, place.turn, 0});
+
+  engine::Object& stall = b.scene.Create("Stall", &root);
+  stall.Add<engine::MeshRenderer>(b.models.Cached("prop:egg-stall", [] {
+    Kit k(PROP_DETAIL);
+    AddEggStall(k);
+    return k.Done();
+  }));
+  stall.Add<engine::BoxCollider>(engine::BoxShape{.size = COUNTER_HALF * 2.f + vec3(.3f, 0, .2f),
+                                                  .center = {0, COUNTER_HALF.y, .45f}});
+
+  engine::Object& figure = b.scene.Create("Merchant", &root);
+  figure.SetLocalPosition(FIGURE_AT);
+  figure.SetLocalEuler({0, FIGURE_TURN, 0});
+  figure.SetLocalScale(FIGURE_SCALE);
+  auto& look = figure.Add<engine::MeshRenderer>(b.models.Merchant());
+  look.outlined = true;
+  auto& animator = figure.Add<engine::Animator>();
+  animator.SetController(MerchantMoves());
+  animator.Bind(look.pose);
+  animator.Play("Idle", 0, engine::Engine::Current().random.Value());
+
+  engine::Object& consumePoint = b.scene.Create("Consume Point", &root);
+  consumePoint.SetLocalPosition(CONSUME_AT);
+
+  engine::Object& zone = b.scene.Create("Merchant Zone", &root);
+  zone.SetLocalPosition(ZONE_AT);
+  zone.SetLayer(engine::Layers::Get("Beacon"));
+  zone.Add<engine::SphereCollider>(engine::SphereShape{.radius = ZONE_RADIUS, .trigger = true});
+  engine::Object& ring = b.scene.Create("Marker", &zone);
+  ring.Add<engine::MeshRenderer>(b.models.Cached("prop:marker-merchant", [] {
+    Kit k(PROP_DETAIL);
+    AddMarker(k, MARKER_SIZE);
+    return k.Done();
+  }));
+  auto& beacon = zone.Add<tollmere::Beacon>();
+  beacon.marker = ring.Get<engine::MeshRenderer>();
+  beacon.emphasizeObject = ring;
+  auto& controller = zone.Add<tollmere::ConsumeController>();
+
+  // The straw bed where bought eggs lie ready, three abreast.
+  engine::Object& bed = b.scene.Create("Egg Stock", &root);
+  bed.SetLocalPosition(EGG_BED_AT);
+  bed.SetLocalEuler({0, 90, 0});
+  bed.Add<engine::MeshRenderer>(b.models.Cached("prop:egg-bed", [] {
+    Kit k(PROP_DETAIL);
+    k.Box({0, .06f, 0}, {EGG_SPACING * 1.7f, .06f, .7f}, .05f, {0xD8B048, 0xF4D878, .2f});
+    return k.Done();
+  }));
+  auto& stock = bed.Add<tollmere::DragonEggStock>();
+  stock.id = EGG_STOCK_ID;
+  stock.places = {{-EGG_SPACING, .12f, 0}, {0, .12f, 0}, {EGG_SPACING, .12f, 0}};
+
+  auto& merchant = root.Add<tollmere::EggMerchant>();
+  merchant.eggStock = stock;
+  engine::Object& outOfEggs = Notice(root, "Out Of Eggs", "Out of eggs", styles::RED);
+  outOfEggs.Add<NoticePop>();
+  engine::Object& openMore = Notice(root, "Open More Nests", "Open more nests", styles::BLUE);
+  openMore.Add<NoticePop>();
+  merchant.uiOutOfEggs = outOfEggs;
+  merchant.uiOpenMoreNest = openMore;
+
+  auto& handler = root.Add<tollmere::RequirementHandler>();
+  auto& panel = AddRequirementsPanel(root, {.offset = {0, 4.6f, 0}});
+  auto& consumer = root.Add<tollmere::MerchantConsumer>();
+  consumer.beacon = beacon;
+  consumer.consumeController = controller;
+  consumer.requirementHandler = handler;
+  consumer.requirementsUI = panel;
+  consumer.consumePoint = consumePoint;
+  consumer.animator = animator;
+  consumer.soldVFXId = Fx::COINS;
+  consumer.soldSFXId = Sfx::CONFETTI;
+  return true;
+}
+
 }  // namespace
 
-void RegisterTraderPlaces(PlaceBuilders& builders) { builders.Add("gem_trader", BuildGemTrader); }
+void RegisterTraderPlaces(PlaceBuilders& builders) {
+  builders.Add("gem_trader", BuildGemTrader);
+  builders.Add("egg_merchant", BuildEggMerchant);
+}
 
 }  // namespace content

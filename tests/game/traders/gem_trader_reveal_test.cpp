@@ -5,24 +5,6 @@
 namespace tollmere {
 namespace {
 
-// The saved level of the island's alpha dragon, and nothing else.
-class SavedLevel : public IAlphaDragonDataAdapter {
- public:
-  explicit SavedLevel(int level) : level_(level) {}
-  uint64_t GetAlphaDragonRequirementsId(int, int) const override { return 0; }
-  int GetLevelMax(int) const override { return 5; }
-  int GetCurrentLevel(int) const override { return level_; }
-  void LevelUp(int) override { level_++; }
-
- private:
-  int level_;
-};
-
-class NoCamera : public IAlphaDragonCameraProvider {
- public:
-  engine::VirtualCamera* AlphaDragonCamera() const override { return nullptr; }
-};
-
 class RevealTest : public TraderTest {
  protected:
   void SetUp() override {

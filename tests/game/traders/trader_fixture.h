@@ -34,6 +34,24 @@ inline constexpr const char* TRADE_TABLE =
     "4,5,4,30,1.5,0/1/2/3\n"
     "5,5,5,40,1.4,0/1/2/3/4\n";
 
+// The saved level of the island's alpha dragon, and nothing else of its data.
+class SavedLevel : public IAlphaDragonDataAdapter {
+ public:
+  explicit SavedLevel(int level, int levelMax = 5) : level_(level), levelMax_(levelMax) {}
+  uint64_t GetAlphaDragonRequirementsId(int, int) const override { return 0; }
+  int GetLevelMax(int) const override { return levelMax_; }
+  int GetCurrentLevel(int) const override { return level_; }
+  void LevelUp(int) override { level_++; }
+
+ private:
+  int level_, levelMax_;
+};
+
+class NoCamera : public IAlphaDragonCameraProvider {
+ public:
+  engine::VirtualCamera* AlphaDragonCamera() const override { return nullptr; }
+};
+
 class TraderTest : public GoodsTest {
  protected:
   void SetUp() override {
