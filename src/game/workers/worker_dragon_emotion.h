@@ -85,6 +85,7 @@ class WorkerDragonHappyOnClear : public engine::Component, public engine::Inject
   engine::Ref<engine::Object> animatorTransform;  // set on the scene object: the model that turns
 
   void Inject(Player* player);
+  void SetPlayer(engine::Object& player) { _playerTransform = player; }
   void Start() override;
   void Update() override;
   bool Cleared() const { return cleared_; }
