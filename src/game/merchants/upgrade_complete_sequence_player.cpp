@@ -19,6 +19,8 @@
 #include "game/player/player_celebrations.h"
 #include "game/workplaces/dragon_slot.h"
 #include "game/workplaces/dragon_work_place.h"
+#include "game/workplaces/transport.h"
+#include "game/workers/worker_dragon.h"
 #include "game/workplaces/work_place_data_provider.h"
 
 namespace tollmere {
@@ -182,8 +184,16 @@ DragonSlot* UpgradeCompleteSequencePlayer::GetWorkerDragon(DragonWorkPlaceType t
   return nullptr;
 }
 
-// Slots know no transporters yet: until they do, a transporter upgrade has nothing to show.
-DragonSlot* UpgradeCompleteSequencePlayer::GetTransporterDragon(DragonWorkPlaceType) const { return nullptr; }
+DragonSlot* UpgradeCompleteSequencePlayer::GetTransporterDragon(DragonWorkPlaceType type) const {
+  DragonWorkPlace* place = FindWorkPlace(type);
+  if (!place || !place->SlotsGroup()) return nullptr;
+  for (DragonSlot* slot : place->SlotsGroup()->Slots()) {
+    if (!slot || !slot->IsOpen() || !slot->HasDragon()) continue;
+    WorkerDragon* worker = slot->GetWorkerDragon();
+    if (worker && worker->GetObject().Get<TransporterDragon>()) return slot;
+  }
+  return nullptr;
+}
 
 void UpgradeCompleteSequencePlayer::PlayWorkerDragonLevelUp(DragonWorkPlaceType type) {
   DragonSlot* target = GetWorkerDragon(type);
@@ -196,11 +206,27 @@ void UpgradeCompleteSequencePlayer::PlayWorkerDragonLevelUp(DragonWorkPlaceType 
 
 void UpgradeCompleteSequencePlayer::PlayTransporterDragonLevelUp(DragonWorkPlaceType type) {
   DragonSlot* target = GetTransporterDragon(type);
-  if (!target || !_guideCameraController) {
+  WorkerDragon* worker = target ? target->GetWorkerDragon() : nullptr;
+  TransporterDragon* transporter = worker ? worker->GetObject().Get<TransporterDragon>() : nullptr;
+  if (!transporter || !_guideCameraController) {
     engine::StartRoutine(playWork_, EndAfter(NO_SHOW_DELAY));
     return;
   }
-  engine::StartRoutine(playWork_, GuideShow(engine::Ref<engine::Object>(target->GetObject()), type));
+  // The model, which flies: the camera and the effect follow it wherever the transporter is.
+  engine::Object& body = transporter->rendererTransform ? *transporter->rendererTransform : transporter->GetObject();
+  engine::StartRoutine(playWork_, TransporterShow(engine::Ref<engine::Object>(body)));
+}
+
+engine::Routine UpgradeCompleteSequencePlayer::TransporterShow(engine::Ref<engine::Object> body) {
+  if (engine::Object* shown = body.Get()) _guideCameraController->StartGuide(*shown);
+  co_await engine::Seconds(GUIDE_EFFECT_DELAY);
+  if (engine::Object* shown = body.Get()) {
+    EventBroadcaster::Broadcast(Events::PlayFX(LEVEL_UP_FX, shown->Position(), shown));
+    EventBroadcaster::Broadcast(Events::PlaySFX(LEVEL_UP_SFX, shown->Position()));
+  }
+  co_await engine::Seconds(GUIDE_END_DELAY);
+  _guideCameraController->EndGuide();
+  Done();
 }
 
 void UpgradeCompleteSequencePlayer::PlayLevelUpEffect(DragonWorkPlaceType type) {

@@ -113,6 +113,7 @@ class UpgradeCompleteSequencePlayer : public engine::Lifetime {
   void InitUpgradePopup(engine::Object& popUp, int upgradeId);
   void Done();
   engine::Routine GuideShow(engine::Ref<engine::Object> target, DragonWorkPlaceType type);
+  engine::Routine TransporterShow(engine::Ref<engine::Object> body);
   engine::Routine EndAfter(float seconds);
 
   GuideCameraController* _guideCameraController = nullptr;

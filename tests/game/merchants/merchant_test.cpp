@@ -7,7 +7,9 @@
 #include "game/workplaces/dragon_slot.h"
 #include "game/workplaces/dragon_task.h"
 #include "game/workplaces/dragon_work_place.h"
+#include "game/workplaces/transport.h"
 #include "game/workplaces/work_place_data_provider.h"
+#include "game/workers/worker_dragon.h"
 #include "game/merchants/merchant_fixture.h"
 
 namespace tollmere {
@@ -240,6 +242,57 @@ TEST_F(ResultSequenceTest, AWorkerUpgradeShowsTheFirstDragonAndCelebratesEveryOn
   Run(1);
   EXPECT_EQ(done, 1);
   EXPECT_TRUE(cameraFreeAtTheEnd);  // the next sequence finds the guide ended
+}
+
+TEST_F(ResultSequenceTest, ATransporterUpgradeFollowsTheFirstTransporterAndCelebratesItAlone) {
+  engine::Object& farm = world.Create("Fruit Farm");
+  farm.SetActive(false);
+  auto& place = farm.Add<DragonWorkPlace>();
+  place.workPlaceType = DragonWorkPlaceType::DragonFruitFarm;
+  farm.Add<IdleTasks>();
+  std::vector<DragonSlot*> slots;
+  engine::Object* body = nullptr;
+  for (int i = 0; i < 3; i++) {
+    engine::Object& slot = world.Create("Slot", &farm);
+    slot.SetPosition({float(i) * 2, 0, 5});
+    slots.push_back(&slot.Add<DragonSlot>());
+    // Sleeping dragons: a worker in the first slot, transporters in the others.
+    engine::Object& dragon = world.Create("Dragon", &slot);
+    dragon.SetActive(false);
+    dragon.Add<WorkerDragon>();
+    if (i == 0) continue;
+    auto& transporter = dragon.Add<TransporterDragon>();
+    engine::Object& model = world.Create("Model", &dragon);
+    model.SetPosition({float(i) * 2, 3, 5});
+    transporter.rendererTransform = model;
+    if (!body) body = &model;
+  }
+  farm.SetActive(true);
+  OpenFarm provider;
+  place.Inject(provider);
+  place.Initialize(10100, true);
+  for (DragonSlot* slot : slots) slot->SetHasDragon(true);
+  sequence.Inject(guide, {&place}, nullptr, nullptr, nullptr);
+
+  std::vector<Events::PlayFX> levelUps;
+  EventBroadcaster::GetSubject<Events::PlayFX>().Subscribe(sequence, [&](const Events::PlayFX& fx) {
+    if (fx.effectId == UpgradeCompleteSequencePlayer::LEVEL_UP_FX) levelUps.push_back(fx);
+  });
+  bool cameraFreeAtTheEnd = false;
+  sequence.OnUpgradeCompleteSequenceDone.Subscribe(sequence, [&] { cameraFreeAtTheEnd = !guide.GuideCamera()->Enabled(); });
+  Play({99010, UpgradeType::Transporter, DragonWorkPlaceType::DragonFruitFarm});
+  ClosePopUp();
+  EXPECT_EQ(sequence.GetTransporterDragon(DragonWorkPlaceType::DragonFruitFarm), slots[1]);
+  EXPECT_EQ(guide.GuideCamera()->follow.Get(), body);
+  Run(1.4f);
+  EXPECT_TRUE(levelUps.empty());
+  Run(0.2f);
+  ASSERT_EQ(levelUps.size(), 1u);
+  EXPECT_EQ(levelUps[0].parent.Get(), body);  // it flies with the transporter
+  EXPECT_EQ(levelUps[0].position, glm::vec3(2, 3, 5));
+  Run(1);
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(cameraFreeAtTheEnd);
 }
 
 // A video that is always there and always watched to the end.
