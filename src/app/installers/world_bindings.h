@@ -11,6 +11,7 @@ void BindRequirements(engine::Container& c);  // requirements, consumers and mer
 void BindTraders(engine::Container& c);       // the gem trader and the egg merchant
 void BindAlphaDragon(engine::Container& c);
 void BindWorkPlaces(engine::Container& c);
+void BindEggs(engine::Container& c);  // dragon eggs, their stocks, the player's back and the nests
 void BindProduction(engine::Container& c);  // transport to the alpha dragon
 void BindWorkerDragons(engine::Container& c);  // the worker dragons of the slots and their powers
 void BindWorkerDragons(engine::Container& c);  // the worker dragons of the slots and their powers

@@ -46,6 +46,7 @@ void WorldInstaller::Install(engine::Container& c) {
   BindTraders(c);
   BindAlphaDragon(c);
   BindWorkPlaces(c);
+  BindEggs(c);
   BindProduction(c);
   BindWorkerDragons(c);
   BindWorkerDragons(c);

@@ -17,6 +17,7 @@ struct RegisteredPlaces {
     RegisterWorkPlaces(builders);
     RegisterMerchantPlaces(builders);
     RegisterStagePlaces(builders);
+    RegisterEggPlaces(builders);
   }
 };
 }  // namespace

@@ -51,5 +51,6 @@ void RegisterAlphaPlaces(PlaceBuilders& builders);
 void RegisterWorkPlaces(PlaceBuilders& builders);
 void RegisterMerchantPlaces(PlaceBuilders& builders);
 void RegisterStagePlaces(PlaceBuilders& builders);
+void RegisterEggPlaces(PlaceBuilders& builders);
 
 }  // namespace content

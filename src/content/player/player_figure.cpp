@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/effects/effects.h"
+#include "content/eggs/egg_look.h"
 #include "content/models/cast.h"
 #include "content/models/model_library.h"
 #include "content/models/palette.h"
@@ -178,6 +179,7 @@ tollmere::Player& BuildPlayerCharacter(engine::Scene& scene, ModelLibrary& model
 
   AddPlayerCombat(scene, models, {.root = root, .visual = visual, .body = look, .player = player, .levels = levels,
                                    .reach = reachHandler});
+  AddEggCarrier(scene, root, visual, reachHandler);
 
   root.SetActive(true);
   return player;

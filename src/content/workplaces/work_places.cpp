@@ -4,6 +4,7 @@
 #include "content/island/props.h"
 #include "content/models/cast.h"
 #include "content/models/goods.h"
+#include "content/eggs/egg_look.h"
 #include "content/models/model_library.h"
 #include "content/models/palette.h"
 #include "content/places/place.h"
@@ -217,6 +218,7 @@ bool BuildFruitFarm(PlaceBuild& b, const Place& place, std::string&) {
   farm.layout_10 = AddLayout(b, root, TREE_RESERVE);
   engine::Object& trees = b.scene.Create("Trees", &root);
   for (int i = 0; i < TREE_RESERVE; i++) farm.fruitTrees.push_back(AddTree(b, trees, i));
+  AddDragonSlots(b, root, tollmere::DragonWorkPlaceType::DragonFruitFarm, {{-6.2f, 0, 3.2f}, {-6.2f, 0, 0}, {-6.2f, 0, -3.2f}}, {-2.6f, 0, 0});
   return true;
 }
 
@@ -310,6 +312,7 @@ bool BuildPigBarn(PlaceBuild& b, const Place& place, std::string&) {
   }
   auto& sequence = *root.Get<tollmere::DragonWorkPlaceSequencePlayer>();
   sequence.group2 = {engine::Ref<engine::Object>(pen), engine::Ref<engine::Object>(barn)};
+  AddDragonSlots(b, root, tollmere::DragonWorkPlaceType::PigBarn, {{6.2f, 0, 2.6f}, {6.2f, 0, -0.6f}, {6.2f, 0, -3.8f}}, {2.6f, 0, 0});
   return true;
 }
 

@@ -1,7 +1,6 @@
 #include "game/eggs/dragon_egg_manager.h"
 
 #include "engine/core/log.h"
-#include "engine/core/scene.h"
 #include "game/eggs/dragon_egg.h"
 #include "game/eggs/dragon_egg_carrier.h"
 #include "game/eggs/dragon_egg_receiver.h"
@@ -11,25 +10,17 @@
 
 namespace tollmere {
 
-void DragonEggManager::Inject(World& world, IDragonEggFactory& factory, engine::Scene* scene) {
+void DragonEggManager::Inject(World& world, IDragonEggFactory& factory, std::vector<IDragonEggContainer*> containers,
+                              DragonEggCarrier* carrier, std::vector<DragonEggReceiver*> receivers) {
   world_ = world;
   factory_ = &factory;
-  scene_ = scene;
+  containers_ = std::move(containers);
+  for (DragonEggReceiver* receiver : receivers) receiver->carrier = carrier;
 }
 
 void DragonEggManager::Initialize() {
-  if (scene_) {
-    containers_ = scene_->FindComponents<IDragonEggContainer>(true);
-    auto carriers = scene_->FindComponents<DragonEggCarrier>(true);
-    SetCarrier(carriers.empty() ? nullptr : carriers.front());
-  }
   AutoSaver::Get().Register(*this, *this);
   Load();
-}
-
-void DragonEggManager::SetCarrier(DragonEggCarrier* carrier) {
-  if (!scene_) return;
-  for (DragonEggReceiver* receiver : scene_->FindComponents<DragonEggReceiver>(true)) receiver->carrier = carrier;
 }
 
 void DragonEggManager::Load() {

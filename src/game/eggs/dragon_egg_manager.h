@@ -12,20 +12,19 @@
 #include "game/foundation/data/world.h"
 #include "game/stage/stage_clear_handler.h"
 
-namespace engine {
-class Scene;
-}
-
 namespace tollmere {
 
 class DragonEggCarrier;
+class DragonEggReceiver;
 
 class DragonEggManager : public engine::Lifetime, public ISaveable, public IWorldEggs {
  public:
   static std::string SaveId(int world) { return "egg_manager_" + std::to_string(world); }
 
-  // The containers are every IDragonEggContainer of the scene, inactive ones included.
-  void Inject(World& world, IDragonEggFactory& factory, engine::Scene* scene);
+  // The containers are every IDragonEggContainer of the island, inactive ones included; every receiver is handed
+  // the player's back.
+  void Inject(World& world, IDragonEggFactory& factory, std::vector<IDragonEggContainer*> containers,
+              DragonEggCarrier* carrier, std::vector<DragonEggReceiver*> receivers);
   void Initialize();
 
   void Load();
@@ -33,8 +32,6 @@ class DragonEggManager : public engine::Lifetime, public ISaveable, public IWorl
   void ClearContainers() override;
   DragonEgg* GetEggInstance();
   int WorldId() const { return world_.id; }
-  // The player's back, handed to every egg receiver of the island.
-  void SetCarrier(DragonEggCarrier* carrier);
 
   // What a save writes now.
   std::map<uint64_t, int> Counts() const;
@@ -44,7 +41,6 @@ class DragonEggManager : public engine::Lifetime, public ISaveable, public IWorl
  private:
   World world_;
   IDragonEggFactory* factory_ = nullptr;
-  engine::Scene* scene_ = nullptr;
   std::vector<IDragonEggContainer*> containers_;
 };
 
