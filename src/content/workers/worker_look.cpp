@@ -75,7 +75,8 @@ using Shared = ModelLibrary::Shared;
 
 constexpr const char* BORN = "born";
 constexpr float WORKER_SIZE = .8f;
-constexpr float HOP_FROM_BACK = 1.3f, HOP_HEIGHT = 1.4f, HOP_SECONDS = .7f;
+constexpr float HOP_HEIGHT = 1.4f, HOP_SECONDS = .7f;
+constexpr glm::vec3 HOP_FROM{0, .5f, -.4f};  // out of the egg on its nest
 constexpr float PROJECTILE_SPEED = 9;
 constexpr int PROJECTILE_LEVELS = 3;
 const char* const PROJECTILE_PATH = "WorkerDragon/Projectile";
@@ -251,7 +252,7 @@ Shared SleepingFace(ModelLibrary& models) {
   });
 }
 
-// The hop out of the nest when the egg hatches: from the slot's back, up, onto its place, with a cheer.
+// The hop out of the egg when it hatches: up out of the nest and down onto the slot, with a cheer.
 class WorkerHatchShow : public engine::Component {
  public:
   engine::Ref<engine::Object> model;
@@ -269,7 +270,7 @@ class WorkerHatchShow : public engine::Component {
     if (!m) return;
     if (auto* a = animator.Get()) a->SetTrigger(BORN);
     glm::vec3 home = m->LocalPosition();
-    glm::vec3 from = home + glm::vec3(0, 0, -HOP_FROM_BACK);
+    glm::vec3 from = home + HOP_FROM;
     m->SetLocalPosition(from);
     m->SetLocalScale(.4f);
     engine::Tween::Path(*m, {from, (from + home) * .5f + glm::vec3(0, HOP_HEIGHT, 0), home}, HOP_SECONDS,
@@ -395,6 +396,7 @@ engine::Object& AddWorkerDragon(engine::Scene& scene, ModelLibrary& models, engi
     case DragonWorkPlaceType::Grill: {
       auto& fire = root.Add<tollmere::FireDragon>();
       fire.dragonAnimator = animator;
+      fire.workerDragon = worker;
       fire.fireBreathParticle = AddParticles(scene, body, "Fire Breath", mouthAt, {80, 0, 0}, Breath(false, false));
       fire.buffBreathParticle = AddParticles(scene, body, "Buff Breath", mouthAt, {80, 0, 0}, Breath(false, true));
       engine::ParticleSettings onTarget = engine::Emitters::Fire();
@@ -410,6 +412,7 @@ engine::Object& AddWorkerDragon(engine::Scene& scene, ModelLibrary& models, engi
     case DragonWorkPlaceType::Freezer: {
       auto& pond = root.Add<tollmere::PondDragon>();
       pond.animator = animator;
+      pond.workerDragon = worker;
       pond.waterBreathParticle = AddParticles(scene, body, "Water Breath", mouthAt, {80, 0, 0}, Breath(true, false));
       pond.buffBreathParticle = AddParticles(scene, body, "Buff Breath", mouthAt, {80, 0, 0}, Breath(true, true));
       pond.breathSFXId = Sfx::SPLASH;

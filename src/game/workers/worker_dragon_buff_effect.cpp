@@ -64,7 +64,8 @@ void WorkerDragonBuffEffect::StartEffect() {
 void WorkerDragonBuffEffect::EndEffect() {
   _colorTween.Kill();
   _colorTween = {};
-  if (auto* model = workerDragonRenderer.Get()) engine::Tween::Scale(*model, 1.f, SCALE_SECONDS);
+  // Only a shown buff shrinks back: a worker at rest keeps its own moves (its hop out of the egg).
+  if (auto* model = workerDragonRenderer.Get(); model && _isPlay) engine::Tween::Scale(*model, 1.f, SCALE_SECONDS);
   if (auto* particle = buffParticle.Get()) particle->Destroy();
   buffParticle = {};
   if (auto* body = dragonBodyRenderer.Get()) body->material.tint = _defaultMeshColor;
