@@ -8,6 +8,7 @@
 #include "content/models/model_library.h"
 #include "content/models/palette.h"
 #include "content/places/place.h"
+#include "content/workplaces/work_place_parts.h"
 #include "engine/core/engine.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene.h"
@@ -76,7 +77,9 @@ void AddDizzy(Kit& k) {
   k.Ring(3, [&](int) { k.Ball({0, 1.45f, .35f}, .1f, {0xFFC820, 0xFFF07A, 1}); });
 }
 
-Shared Model(ModelLibrary& models, const std::string& key, void (*add)(Kit&), float detail = PROP_DETAIL) {
+}  // namespace
+
+ModelLibrary::Shared Model(ModelLibrary& models, const std::string& key, void (*add)(engine::Kit&), float detail) {
   return models.Cached(key, [add, detail] {
     Kit k(detail);
     add(k);
@@ -84,7 +87,7 @@ Shared Model(ModelLibrary& models, const std::string& key, void (*add)(Kit&), fl
   });
 }
 
-engine::Object& Put(engine::Scene& scene, engine::Object& parent, std::string name, Shared model, bool outlined = false) {
+engine::Object& Put(engine::Scene& scene, engine::Object& parent, std::string name, ModelLibrary::Shared model, bool outlined) {
   engine::Object& o = scene.Create(std::move(name), &parent);
   o.Add<engine::MeshRenderer>(std::move(model)).outlined = outlined;
   return o;
@@ -130,14 +133,6 @@ tollmere::PlayerSensor& AddSensor(PlaceBuild& b, engine::Object& parent, vec3 ha
   return o.Add<tollmere::PlayerSensor>();
 }
 
-// The part of every work place: where it stands, its stock, its collect handler and its locked zone.
-struct WorkPlaceParts {
-  engine::Object* root;
-  tollmere::DragonWorkPlace* workPlace;
-  tollmere::AlignedStock* stock;
-  engine::Object* stockZone;
-};
-
 WorkPlaceParts AddWorkPlace(PlaceBuild& b, const Place& place, const char* name, tollmere::DragonWorkPlaceType type,
                             int good, vec3 stockAt, glm::ivec3 stockSize) {
   engine::Object& root = b.scene.Create(fmt::format("{} {}", name, place.index));
@@ -161,6 +156,8 @@ WorkPlaceParts AddWorkPlace(PlaceBuild& b, const Place& place, const char* name,
   workPlace.lockedWorkPlaceZone = locked;
   return {&root, &workPlace, &stock, &zone};
 }
+
+namespace {
 
 // Trees in rows of two facing the camera; a layout of n points.
 std::vector<engine::Ref<engine::Object>> AddLayout(PlaceBuild& b, engine::Object& parent, int n) {
@@ -321,6 +318,7 @@ bool BuildPigBarn(PlaceBuild& b, const Place& place, std::string&) {
 void RegisterWorkPlaces(PlaceBuilders& builders) {
   builders.Add("fruit_farm", BuildFruitFarm);
   builders.Add("pig_barn", BuildPigBarn);
+  RegisterProductionPlaces(builders);
 }
 
 }  // namespace content

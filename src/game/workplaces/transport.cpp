@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/di/container.h"
 #include "game/foundation/data/id_generator.h"
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
@@ -21,6 +22,9 @@ TransportSession TransportSystem::CreateTransportSession() const {
     if (engine::Object* point = receiver_->GetReceivingPoint()) session.receivingPoint = *point;
   return session;
 }
+
+TransporterDragon::TransporterDragon() = default;
+TransporterDragon::~TransporterDragon() = default;
 
 void TransporterDragon::Initialize() {
   if (transportSystem_) session_ = transportSystem_->CreateTransportSession();

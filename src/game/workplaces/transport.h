@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/di/injectable.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -54,7 +55,7 @@ class TransportSystem {
   ITransportReceiver* receiver_ = nullptr;
 };
 
-class TransporterDragon : public engine::Component {
+class TransporterDragon : public engine::Component, public engine::Injectable<TransporterDragon> {
  public:
   static constexpr int CANCEL = 1;
   static constexpr float LOAD_DELAY = 0.05f, FEED_DELAY = 0.15f;
@@ -122,6 +123,9 @@ class TransporterDragon : public engine::Component {
   engine::Ref<engine::Object> slotPoint;
   engine::Ref<WorkerDragon> workerDragon;  // its speed and bag size follow the worker's status
   int feedSFXId = -1;  // a good leaves the bag for the receiver
+
+  TransporterDragon();
+  ~TransporterDragon() override;  // here, where the injection is defined
 
   void Inject(TransportSystem& transportSystem) { transportSystem_ = &transportSystem; }
   void Initialize();
