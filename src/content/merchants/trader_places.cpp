@@ -118,8 +118,8 @@ void BuildPanel(engine::Object& root, tollmere::GemMerchantUI& ui) {
   engine::Object& open = hud::PanelAt(canvas, hud::CENTRE, {0, 0}, PANEL, styles::BUBBLE, "Open");
   open.Get<engine::Panel>()->style.radius = 40;
   hud::Portrait(open, hud::CENTRE, {-120, -52}, GEM_ICON, engine::Icons::Of().Portrait(models.Goods(Good::Gem), ICON_VIEW));
-  hud::Ink(hud::Label(open, hud::CENTRE, {-60, -58}, "x5", 44)).settings.style.align = engine::Align::Start;
-  engine::Text& paid = hud::Ink(hud::Label(open, hud::CENTRE, {80, -56}, "0/0", 46));
+  hud::Label(open, hud::CENTRE, {-40, -50}, "x5", 40, styles::TITLE_GOLD);
+  engine::Text& paid = hud::Ink(hud::Label(open, hud::CENTRE, {90, -56}, "0/0", 46));
 
   engine::Object& track = hud::PanelAt(open, hud::CENTRE, {0, 6}, {PANEL.x - 60, 26}, styles::DIM, "Track");
   engine::Object& bar = hud::Put(track, hud::CENTRE, {0, 0}, {PANEL.x - 66, 20}, "Fill");
