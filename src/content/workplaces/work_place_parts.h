@@ -37,6 +37,9 @@ engine::Object& Put(engine::Scene& scene, engine::Object& parent, std::string na
 engine::Object& AddStockZone(PlaceBuild& b, engine::Object& parent, glm::vec3 at);
 tollmere::AlignedStock& AddStock(PlaceBuild& b, engine::Object& parent, glm::vec3 at, glm::ivec3 size);
 tollmere::PlayerSensor& AddSensor(PlaceBuild& b, engine::Object& parent, glm::vec3 half);
+// The worker of the work place's last slot becomes its transporter of `good`.
+void DressTransporter(PlaceBuild& b, engine::Object& workPlace, int good);
+
 // The pond, the grill and the freezer.
 void RegisterProductionPlaces(PlaceBuilders& builders);
 

@@ -216,6 +216,7 @@ bool BuildFruitFarm(PlaceBuild& b, const Place& place, std::string&) {
   engine::Object& trees = b.scene.Create("Trees", &root);
   for (int i = 0; i < TREE_RESERVE; i++) farm.fruitTrees.push_back(AddTree(b, trees, i));
   AddDragonSlots(b, root, tollmere::DragonWorkPlaceType::DragonFruitFarm, {{-6.2f, 0, 3.2f}, {-6.2f, 0, 0}, {-6.2f, 0, -3.2f}}, {-2.6f, 0, 0});
+  DressTransporter(b, root, tollmere::Goods::FRUIT);
   return true;
 }
 
@@ -310,6 +311,7 @@ bool BuildPigBarn(PlaceBuild& b, const Place& place, std::string&) {
   auto& sequence = *root.Get<tollmere::DragonWorkPlaceSequencePlayer>();
   sequence.group2 = {engine::Ref<engine::Object>(pen), engine::Ref<engine::Object>(barn)};
   AddDragonSlots(b, root, tollmere::DragonWorkPlaceType::PigBarn, {{6.2f, 0, 2.6f}, {6.2f, 0, -0.6f}, {6.2f, 0, -3.8f}}, {2.6f, 0, 0});
+  DressTransporter(b, root, tollmere::Goods::PIG);
   return true;
 }
 
