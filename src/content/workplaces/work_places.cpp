@@ -310,7 +310,7 @@ bool BuildPigBarn(PlaceBuild& b, const Place& place, std::string&) {
   }
   auto& sequence = *root.Get<tollmere::DragonWorkPlaceSequencePlayer>();
   sequence.group2 = {engine::Ref<engine::Object>(pen), engine::Ref<engine::Object>(barn)};
-  AddDragonSlots(b, root, tollmere::DragonWorkPlaceType::PigBarn, {{6.2f, 0, 2.6f}, {6.2f, 0, -0.6f}, {6.2f, 0, -3.8f}}, {2.6f, 0, 0});
+  AddDragonSlots(b, root, tollmere::DragonWorkPlaceType::PigBarn, {{-6.2f, 0, 2.6f}, {-6.2f, 0, -0.6f}, {-6.2f, 0, -3.8f}}, {-2.6f, 0, 0});
   DressTransporter(b, root, tollmere::Goods::PIG);
   return true;
 }
