@@ -15,5 +15,7 @@ namespace content {
 std::shared_ptr<const engine::AnimatorController> MerchantMoves();
 // A world-space canvas over an object, following it.
 engine::Object& WorldSign(engine::Object& over, std::string name, glm::vec3 offset, glm::vec2 size);
+// A stall's signs and panels are looked at, never touched: a press on them still reaches the stick.
+void LetPointersThrough(engine::Object& stall);
 
 }  // namespace content

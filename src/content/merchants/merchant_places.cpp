@@ -28,6 +28,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/binding.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -184,6 +185,7 @@ bool BuildUpgradeMerchant(PlaceBuild& b, const Place& place, std::string&) {
   consumer.animator = animator;
   consumer.soldVFXId = Fx::COINS;
   consumer.soldSFXId = Sfx::CONFETTI;
+  LetPointersThrough(root);
   return true;
 }
 
@@ -223,6 +225,10 @@ engine::Object& WorldSign(engine::Object& over, std::string name, vec3 offset, g
       .follow = over;
   o.Add<engine::RectTransform>(engine::RectSettings{.size = size});
   return o;
+}
+
+void LetPointersThrough(engine::Object& stall) {
+  for (auto* graphic : stall.GetAllInChildren<engine::Graphic>(true)) graphic->hitTarget = false;
 }
 
 void RegisterMerchantPlaces(PlaceBuilders& builders) {

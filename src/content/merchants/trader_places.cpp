@@ -195,6 +195,7 @@ bool BuildGemTrader(PlaceBuild& b, const Place& place, std::string&) {
   consumer.consumeController = controller;
   consumer.consumePoint = consumePoint;
   consumer.gemMerchantUI = ui;
+  LetPointersThrough(root);
   return true;
 }
 
@@ -320,6 +321,7 @@ bool BuildEggMerchant(PlaceBuild& b, const Place& place, std::string&) {
   consumer.animator = animator;
   consumer.soldVFXId = Fx::COINS;
   consumer.soldSFXId = Sfx::CONFETTI;
+  LetPointersThrough(root);
   return true;
 }
 

@@ -66,7 +66,7 @@ class EggMerchantTest : public TraderTest {
       return &world.Create("Egg").Add<DragonEgg>();
     });
     World w{ISLAND, ISLAND};
-    eggs.Inject(w, *factory, nullptr);
+    eggs.Inject(w, *factory, {}, nullptr, {});
   }
 
   static EggMerchantDatabase& Purchases() { return *DatabaseCenter::Get<EggMerchantDatabase>(); }
