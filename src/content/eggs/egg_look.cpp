@@ -9,6 +9,8 @@
 #include "content/models/goods.h"
 #include "content/models/model_library.h"
 #include "content/places/place.h"
+#include "content/ui/hud_kit.h"
+#include "content/ui/styles.h"
 #include "content/island/props.h"
 #include "content/workers/worker_look.h"
 #include "engine/core/engine.h"
@@ -20,6 +22,9 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/eggs/dragon_egg.h"
 #include "game/eggs/dragon_egg_carrier.h"
 #include "game/eggs/dragon_egg_receiver.h"
@@ -52,6 +57,10 @@ constexpr float STOCK_SPACING = 1.6f;
 constexpr float WOBBLE_DEGREES = 9, WOBBLE_SPEED = 26;
 constexpr float BURST_TIME = 0.18f;
 constexpr float STRAW_DETAIL = 0.7f;
+constexpr float PANEL_UNITS = 1 / 64.f;
+constexpr vec3 PANEL_OFFSET{0, 0.4f, -1.9f};  // under the nest, towards the camera
+constexpr glm::vec2 PANEL_SIZE{300, 110}, PANEL_BUTTON{290, 100};
+constexpr float PANEL_TEXT = 44;
 
 ModelLibrary& Models() { return engine::Engine::Current().Service<ModelLibrary>(); }
 
@@ -246,6 +255,22 @@ void AddDragonSlots(PlaceBuild& b, engine::Object& workPlace, tollmere::DragonWo
     hatch.beacon = beacon;
     hatch.eggReceiver = receiver;
     hatch.consumeController = payer;
+
+    // A later nest can be hatched at once for a video.
+    engine::Object& panel = b.scene.Create("Hatch Panel", &root);
+    panel.Add<engine::Canvas>(engine::CanvasSettings{.space = engine::CanvasSpace::World,
+                                                     .unitsPerPixel = PANEL_UNITS,
+                                                     .offset = PANEL_OFFSET})
+        .follow = root;
+    panel.Add<engine::RectTransform>(engine::RectSettings{.size = PANEL_SIZE});
+    engine::Text* words = nullptr;
+    auto& video = hud::WideButton(panel, {0, 0}, PANEL_BUTTON, styles::VIOLET, "Hatch Video", words, "Hatch now", PANEL_TEXT);
+    engine::Ref<tollmere::HatchController> nestRef = hatch;
+    video.OnClick().Subscribe(hatch, [nestRef] {
+      if (tollmere::HatchController* n = nestRef.Get()) n->OnHatchRV();
+    });
+    hatch.hatchLeftTimeUI = panel;
+    panel.SetActive(false);
 
     slot.hatchController = hatch;
     slot.triggerCollider = trigger;
