@@ -245,7 +245,13 @@ class NoticePop : public engine::Component {
   static constexpr float POP_TIME = .35f;
 };
 
-bool BuildEggMerchant(PlaceBuild& b, const Place& place, std::string&) {
+// keys: "stock_id" (the container id of his egg stock, unique on the island; 98000 unless given).
+bool BuildEggMerchant(PlaceBuild& b, const Place& place, std::string& error) {
+  uint64_t stockId = place.settings["stock_id"].AsUInt(EGG_STOCK_ID);
+  if (stockId == 0) {
+    error = "the egg merchant's \"stock_id\" must be above 0 (0 is the player's back)";
+    return false;
+  }
   engine::Object& root = b.scene.Create("Egg Merchant");
   root.SetLocalPosition(place.at);
   root.SetLocalEuler({0, place.turn, 0});
@@ -298,7 +304,7 @@ bool BuildEggMerchant(PlaceBuild& b, const Place& place, std::string&) {
     return k.Done();
   }));
   auto& stock = bed.Add<tollmere::DragonEggStock>();
-  stock.id = EGG_STOCK_ID;
+  stock.id = stockId;
   stock.places = {{-EGG_SPACING, .12f, 0}, {0, .12f, 0}, {EGG_SPACING, .12f, 0}};
 
   auto& merchant = root.Add<tollmere::EggMerchant>();
