@@ -14,7 +14,6 @@ void BindWorkPlaces(engine::Container& c);
 void BindEggs(engine::Container& c);  // dragon eggs, their stocks, the player's back and the nests
 void BindProduction(engine::Container& c);  // transport to the alpha dragon
 void BindWorkerDragons(engine::Container& c);  // the worker dragons of the slots and their powers
-void BindWorkerDragons(engine::Container& c);  // the worker dragons of the slots and their powers
 void BindStage(engine::Container& c);  // the intro, the stage clear, the held buffs' listeners
 void BindHud(engine::Container& c);    // the play screen's display and the tutorials
 void BindIslandTutorials(engine::Container& c, int sceneId);  // what the later islands teach besides

@@ -49,7 +49,6 @@ void WorldInstaller::Install(engine::Container& c) {
   BindEggs(c);
   BindProduction(c);
   BindWorkerDragons(c);
-  BindWorkerDragons(c);
   BindStage(c);
   c.ExecutionOrder<WorldDataCorrector>(CORRECTION_FIRST);
 }
