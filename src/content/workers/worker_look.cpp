@@ -215,15 +215,17 @@ engine::ParticleSettings Breath(bool water, bool buffed) {
   engine::ParticleSettings s = water ? engine::Emitters::Splash() : engine::Emitters::Fire();
   s.looping = true;
   s.bursts.clear();
-  s.rate = buffed ? 45 : 30;
-  s.speed = {2.5f, 3.5f};
-  s.lifetime = {.35f, .55f};
+  // Big and quick enough to read from the play camera's height.
+  s.rate = buffed ? 60 : 40;
+  s.speed = {3, 4.2f};
+  s.lifetime = {.4f, .6f};
+  s.size = {.45f, .7f};
   s.coneAngle = 14;
   s.radius = .08f;
   s.gravity = water ? glm::vec3(0, -4, 0) : glm::vec3(0, .5f, 0);
   if (water) {
     s.sprite = engine::ParticleSprite::Drop;
-    s.size = {.14f, .22f};
+    s.size = {.3f, .42f};
     s.startColour = buffed ? glm::vec4(.6f, 1, .9f, 1) : glm::vec4(.45f, .8f, 1, 1);
     s.endColour = {.8f, .95f, 1, 0};
   } else if (buffed) {
