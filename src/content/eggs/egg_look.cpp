@@ -208,6 +208,7 @@ tollmere::DragonEggCarrier& AddEggCarrier(engine::Scene& scene, engine::Object& 
   point.SetLocalPosition(CARRY_AT);
   auto& carrier = player.Add<tollmere::DragonEggCarrier>();
   carrier.eggCarryPoint = point;
+  carrier.carrySFXId = Sfx::COLLECT;
   carrier.attackController = player.GetInChildren<tollmere::PlayerAttackController>(true);
   carrier.fishingController = player.GetInChildren<tollmere::AbstractFishingController>(true);
   reach.dragonEggCarrier = carrier;
@@ -295,6 +296,8 @@ bool BuildEggStock(PlaceBuild& b, const Place& place, std::string& error) {
   Put(b.scene, root, "Straw", NestModel()).SetLocalScale({2.4f, 1, 1.6f});
   auto& stock = root.Add<tollmere::DragonEggStock>();
   stock.id = id;
+  stock.flightSFXId = Sfx::WHOOSH;
+  stock.landFXId = Fx::SPARKLES;
   for (int row = 0; row < 2; row++)
     for (int column = 0; column < 3; column++)
       stock.places.push_back({STOCK_SPACING * float(column - 1), 0.2f, -STOCK_SPACING * float(row) + 0.6f});

@@ -38,6 +38,7 @@ void DragonEggCarrier::Carry(DragonEgg& egg) {
   engine::Tween::LocalRotate(egg.GetObject(), {0, 0, 0}, CARRY_TIME);
   egg.OnCarried();
   Push(egg);
+  if (carrySFXId >= 0) EventBroadcaster::Broadcast(Events::PlaySFX(carrySFXId, point.Position()));
   EventBroadcaster::Broadcast(Events::PlayerCarryEgg{});
 }
 

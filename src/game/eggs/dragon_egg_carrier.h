@@ -27,6 +27,7 @@ class DragonEggCarrier : public engine::Component, public IEggCarrier, public ID
   engine::Ref<PlayerAttackController> attackController;
   engine::Ref<engine::Object> eggCarryPoint;
   int carryMax = 1;
+  int carrySFXId = -1;  // an egg is picked up
   // The carrying pose's weight, 0 to 1: the look bends the arms by it.
   engine::Property<float> CarryRigWeight{0};
 

@@ -64,8 +64,11 @@ void DragonEggStock::StackEgg(DragonEgg& egg) {
   glm::vec3 target = StockedPosition(PlaceOfEntry(entry));
   glm::vec3 middle = (start + target) * 0.5f + glm::vec3(0, FLIGHT_RAISE, 0);
   engine::Ref<DragonEgg> flying = egg;
-  engine::Tween::Path(o, {start, middle, target}, FLIGHT_TIME, engine::Space::Local).OnComplete(egg, [flying] {
-    if (DragonEgg* e = flying.Get()) e->SetInteractable(true);
+  if (flightSFXId >= 0) EventBroadcaster::Broadcast(Events::PlaySFX(flightSFXId, o.Position()));
+  engine::Tween::Path(o, {start, middle, target}, FLIGHT_TIME, engine::Space::Local).OnComplete(egg, [landFX = landFXId, flying] {
+    DragonEgg* e = flying.Get();
+    if (e) e->SetInteractable(true);
+    if (e && landFX >= 0) EventBroadcaster::Broadcast(Events::PlayFX(landFX, e->GetObject().Position()));
     EventBroadcaster::Broadcast(Events::EggAppear{});
   });
   engine::Tween::LocalRotate(o, {0, 0, 0}, TURN_TIME);

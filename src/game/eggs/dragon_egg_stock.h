@@ -26,6 +26,8 @@ class DragonEggStock : public engine::Component, public IDragonEggContainer {
   // Set on the scene object: the id, and the places eggs sit at, in the stock's own space.
   uint64_t id = 0;
   std::vector<glm::vec3> places;
+  int flightSFXId = -1;  // as an egg takes off towards the stock
+  int landFXId = -1;     // where it lands
 
   uint64_t Id() const override { return id; }
   int EggCount() const override;
