@@ -78,20 +78,17 @@ void GemTraderConsumer::Awake() {
   if (!consumePoint) consumePoint = GetObject();
 }
 
-void GemTraderConsumer::Start() {
+void GemTraderConsumer::Initialize() {
+  if (initialized_) return;
+  initialized_ = true;
+  Awake();  // a trader hidden from the start has not woken yet
   _metaGoodDatabase = DatabaseCenter::Get<MetaGoodDatabase>();
   _collectableDatabase = DatabaseCenter::Get<CollectableDatabase>();
   if (_metaGoodDatabase) _metaGoodTradeData = _metaGoodDatabase->GetMetaGoodTradeData(_world.id);
-  if (auto* panel = gemMerchantUI.Get()) panel->LinkeConusmer(*this);
-  if (auto* zone = beacon.Get()) {
-    if (auto* controller = consumeController.Get()) {
-      controller->consumer = this;
-      zone->Link(*controller);
-    }
-    zone->Activate();
+  if (auto* panel = gemMerchantUI.Get()) {
+    panel->LinkeConusmer(*this);
+    panel->Activate();
   }
-  if (auto* panel = gemMerchantUI.Get()) panel->Activate();
-
   const MetaGoodSaveData saved = _metaGoodDatabase ? _metaGoodDatabase->MetaGoodData() : MetaGoodSaveData{};
   auto state = saved.tradeState.find(_world.id);
   if (state != saved.tradeState.end()) {
@@ -99,6 +96,21 @@ void GemTraderConsumer::Start() {
     if (!isSoldOut_) _requestCountProperty = _requestCountProperty.Value() - state->second.discount;
   } else {
     SetLevel(1);
+  }
+}
+
+void GemTraderConsumer::Start() {
+  // The zone shows itself once linked, when the trader first wakes: a zone linked earlier would hide on waking.
+  Initialize();
+  if (auto* zone = beacon.Get()) {
+    if (auto* controller = consumeController.Get()) {
+      controller->consumer = this;
+      zone->Link(*controller);
+    }
+    if (isSoldOut_)
+      zone->Deactivate();
+    else
+      zone->Activate();
   }
 }
 

@@ -88,6 +88,8 @@ class GemTraderConsumer : public Consumer, public engine::Injectable<GemTraderCo
   GemTraderConsumer();
   void Inject(World& world) { _world = world; }
   void Awake() override;
+  // When the island's container starts, once the world is known: even while the trader waits hidden.
+  void Initialize();
   void Start() override;
 
   void Consume(Collectable& collectable) override;
@@ -106,6 +108,7 @@ class GemTraderConsumer : public Consumer, public engine::Injectable<GemTraderCo
   void OnFlightEnd();
 
   bool isSoldOut_ = false;
+  bool initialized_ = false;
   IMerchant* _merchant = nullptr;
   engine::Ref<GemMerchant> _gemMerchant;
   std::deque<engine::Ref<Collectable>> _consumingCollectables;

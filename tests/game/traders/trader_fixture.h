@@ -124,6 +124,7 @@ class TraderTest : public GoodsTest {
     consumer.consumePoint = world.Create("Counter", &root);
     World w{worldId, worldId};
     consumer.Inject(w);
+    consumer.Initialize();
     trader = Trader{&merchant, &consumer, &zone, ui.gemText.Get(), ui.leftFillImage.Get(),
                     ui.threeCollectableImage.Get(), ui.fourCollectableImage.Get(), ui.fiveCollectableImage.Get(),
                     &open, ui.inactiveObject.Get()};
