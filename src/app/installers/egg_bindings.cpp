@@ -17,6 +17,7 @@ namespace app {
 using namespace tollmere;
 
 void BindEggs(engine::Container& c) {
+  c.Bind<content::DefaultEggStock>().NonLazy();
   c.Bind<content::DragonEggMaker>().As<IDragonEggFactory>();
   c.Bind<DragonEggCarrier>().As<DragonEggCarrier, IDragonEggContainer>().FromScene();
   c.Bind<DragonEggStock>().As<DragonEggStock, IDragonEggContainer>().FromSceneAll();

@@ -54,6 +54,8 @@ constexpr vec3 EGG_SEAT{0, 0.55f, 0};
 constexpr vec3 SIGN_AT{0, 3.1f, 0};
 constexpr vec3 CARRY_AT{0, 1.1f, -0.95f};  // on the back, above the goods' first rows
 constexpr float STOCK_SPACING = 1.6f;
+constexpr vec3 DEFAULT_STOCK_OFFSET{5.3f, 0, -1.2f};  // to the dragon's right on screen, clear of its nest
+constexpr uint64_t DEFAULT_STOCK_ID = 1;
 constexpr float WOBBLE_DEGREES = 9, WOBBLE_SPEED = 26;
 constexpr float BURST_TIME = 0.18f;
 constexpr float STRAW_DETAIL = 0.7f;
@@ -283,17 +285,11 @@ namespace {
 
 // keys: "id" (the stock's container id, unique on the island), "role": "alpha" (the level-up eggs land here),
 // "head_start" (the ship's eggs) or "both" (the default).
-bool BuildEggStock(PlaceBuild& b, const Place& place, std::string& error) {
-  uint64_t id = place.settings["id"].AsUInt(0);
-  if (id == 0) {
-    error = "an egg stock needs an \"id\" above 0 (0 is the player's back)";
-    return false;
-  }
-  std::string role = place.settings["role"].AsString("both");
-  engine::Object& root = b.scene.Create(fmt::format("Egg Stock {}", place.index));
-  root.SetLocalPosition(place.at);
-  root.SetLocalEuler({0, place.turn, 0});
-  Put(b.scene, root, "Straw", NestModel()).SetLocalScale({2.4f, 1, 1.6f});
+void AddEggStock(engine::Scene& scene, vec3 at, float turn, int index, uint64_t id, const std::string& role) {
+  engine::Object& root = scene.Create(fmt::format("Egg Stock {}", index));
+  root.SetLocalPosition(at);
+  root.SetLocalEuler({0, turn, 0});
+  Put(scene, root, "Straw", NestModel()).SetLocalScale({2.4f, 1, 1.6f});
   auto& stock = root.Add<tollmere::DragonEggStock>();
   stock.id = id;
   stock.flightSFXId = Sfx::WHOOSH;
@@ -303,20 +299,37 @@ bool BuildEggStock(PlaceBuild& b, const Place& place, std::string& error) {
       stock.places.push_back({STOCK_SPACING * float(column - 1), 0.2f, -STOCK_SPACING * float(row) + 0.6f});
 
   engine::Object* holder = nullptr;
-  for (engine::Object* o : b.scene.Roots())
+  for (engine::Object* o : scene.Roots())
     if (o->Get<tollmere::DragonEggStocksManager>()) holder = o;
   if (!holder) {
-    holder = &b.scene.Create("Egg Stocks");
+    holder = &scene.Create("Egg Stocks");
     holder->Add<tollmere::DragonEggStocksManager>();
   }
   auto* stocks = holder->Get<tollmere::DragonEggStocksManager>();
   if (role == "alpha" || role == "both") stocks->alphaDragonStock = stock;
   if (role == "head_start" || role == "both") stocks->headStartStock = stock;
+}
+
+bool BuildEggStock(PlaceBuild& b, const Place& place, std::string& error) {
+  uint64_t id = place.settings["id"].AsUInt(0);
+  if (id == 0) {
+    error = "an egg stock needs an \"id\" above 0 (0 is the player's back)";
+    return false;
+  }
+  AddEggStock(b.scene, place.at, place.turn, place.index, id, place.settings["role"].AsString("both"));
   return true;
 }
 
 }  // namespace
 
 void RegisterEggPlaces(PlaceBuilders& builders) { builders.Add("egg_stock", BuildEggStock); }
+
+DefaultEggStock::DefaultEggStock() {
+  engine::Scene* scene = engine::Engine::Current().scenes.Active();
+  if (!scene || scene->FindComponent<tollmere::DragonEggStocksManager>(true)) return;
+  auto* alpha = scene->FindComponent<tollmere::AlphaDragonController>(true);
+  if (!alpha) return;
+  AddEggStock(*scene, alpha->GetObject().Position() + DEFAULT_STOCK_OFFSET, 0, 0, DEFAULT_STOCK_ID, "both");
+}
 
 }  // namespace content

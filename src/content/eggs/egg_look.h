@@ -27,6 +27,13 @@ class DragonEggMaker : public tollmere::IDragonEggFactory {
   tollmere::DragonEgg* GetEggInstance() override;
 };
 
+// An island whose file places no egg stock gets one beside its alpha dragon, so that a level's eggs always
+// have somewhere to land. Made before the island's container resolves its eggs.
+class DefaultEggStock {
+ public:
+  DefaultEggStock();
+};
+
 // The carrier on the player's back, handed to the player's interaction collider.
 tollmere::DragonEggCarrier& AddEggCarrier(engine::Scene& scene, engine::Object& player, engine::Object& visual,
                                           tollmere::PlayerInteractionHandler& reach);
