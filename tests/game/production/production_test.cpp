@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "../goods/goods_fixture.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "game/foundation/data/id_generator.h"
+#include "game/player/fishing_controller.h"
+#include "game/player/player_interaction_handler.h"
 #include "game/goods/inventory_database_linker.h"
 #include "game/workplaces/dragon_slot.h"
 #include "game/workplaces/dragon_work_place.h"
@@ -185,6 +189,35 @@ TEST_F(ProductionTest, AnEmptyPondGivesNoTaskAndHasNoFish) {
   auto& fisher = world.Create("Pond Dragon").Add<Fisher>();
   EXPECT_FALSE(pond.HaveFish());
   EXPECT_FALSE(pond.CreatePondDragonTask(fisher));
+}
+
+TEST_F(ProductionTest, TheRodFishesAtThePondsBankAndStopsWhenItsReachIsSwitchedOff) {
+  Pond& pond = MakePond(3, 3);
+  pond.GetObject().Add<engine::BoxCollider>(engine::BoxShape{.size = {4, 2, 2}, .center = {0, 1, -4}, .trigger = true});
+  Unlock(*pond.GetObject().Get<DragonWorkPlace>(), 40300);
+  engine::Object& reach = world.Create("Reach");
+  reach.SetPosition({0, 0, -10});
+  reach.Add<engine::Rigidbody>(engine::BodySettings{.useGravity = false, .kinematic = true});  // the character's body
+  auto& collider = reach.Add<engine::SphereCollider>(engine::SphereShape{.radius = .5f, .trigger = true});
+  auto& rod = reach.Add<PlayerFishingController>();
+  auto& handler = reach.Add<PlayerInteractionHandler>();
+  handler.fishingController = rod;
+  int starts = 0;
+  rod.OnStartFishing.Subscribe(world, [&] { starts++; });
+  Run(0.1f);
+  EXPECT_FALSE(rod.IsFishing());
+  reach.SetPosition({0, 0, -4});
+  Run(0.1f);
+  EXPECT_TRUE(rod.IsFishing()) << "standing on the bank fishes";
+  EXPECT_EQ(rod.Pond(), &pond);
+  collider.SetEnabled(false);  // an invasion keeps the character out of zones
+  Run(0.1f);
+  EXPECT_FALSE(rod.IsFishing());
+  EXPECT_EQ(rod.Pond(), nullptr);
+  collider.SetEnabled(true);
+  Run(0.1f);
+  EXPECT_TRUE(rod.IsFishing());
+  EXPECT_EQ(starts, 2);
 }
 
 class NoWork : public IDragonTaskProvider {
