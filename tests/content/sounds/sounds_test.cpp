@@ -52,7 +52,7 @@ const std::vector<Bounds> SOUNDS = {
     {Sound::Reel, 0.4f, 1.0f},       {Sound::LevelUp, 0.7f, 1.5f},    {Sound::Roar, 0.5f, 1.4f},
     {Sound::EggCrack, 0.1f, 0.35f},  {Sound::Hatch, 0.5f, 1.2f},      {Sound::Whoosh, 0.25f, 0.7f},
     {Sound::Footstep, 0.03f, 0.15f}, {Sound::Error, 0.2f, 0.5f},      {Sound::Unlock, 0.3f, 0.8f},
-    {Sound::Sparkle, 0.3f, 0.9f},
+    {Sound::Sparkle, 0.3f, 0.9f},    {Sound::Sizzle, 0.2f, 1.2f},     {Sound::Freeze, 0.2f, 1.0f},
 };
 
 TEST(Sounds, EveryOneHasBounds) { EXPECT_EQ(SOUNDS.size(), size_t(Sound::Count)); }
