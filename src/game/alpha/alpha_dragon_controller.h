@@ -13,6 +13,7 @@
 #include "engine/di/injectable.h"
 #include "engine/reactive/subject.h"
 #include "game/foundation/data/item_with_amount.h"
+#include "game/foundation/cameras/camera_manager.h"  // its injection asks for the camera provider
 #include "game/foundation/data/world.h"
 
 namespace tollmere {
@@ -22,7 +23,6 @@ class AlphaDragonDatabase;
 class AlphaDragonEvolutionHandler;
 class AlphaDragonRenderer;
 class Beacon;
-class IAlphaDragonCameraProvider;
 class RequirementHandler;
 class RequirementsUI;
 class WorldBaseRequirementsIdConverter;
