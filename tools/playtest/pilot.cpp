@@ -188,7 +188,11 @@ void Pilot::Play(engine::PointerInput& pointers, const IslandView& view) {
   Walker::Step step = walker_.Walk(view, errand_->where, errand_->within, now, stick);
   if (step == Walker::Step::NoWay) {
     memory_.snubbedUntil[errand_->key] = now + Memory::SNUB_FOR;
-    Tell(nlohmann::json{{"t", options_.offset + t_}, {"no_way", errand_->what}}.dump());
+    glm::vec2 at = view.PlayerAt();
+    Tell(nlohmann::json{{"t", options_.offset + t_},
+                        {"no_way", fmt::format("{} at ({:.1f}, {:.1f}) from ({:.1f}, {:.1f})", errand_->what,
+                                               errand_->where.x, errand_->where.y, at.x, at.y)}}
+             .dump());
     finger_.Lift(pointers);
     return;
   }
