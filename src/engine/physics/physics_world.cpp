@@ -88,12 +88,23 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::DispatchContacts() { impl_->Dispatch(); }
 
+namespace {
+// A body under a parent scaled to (nearly) nothing, as in a pop-in: its object's pose says nothing of where the body
+// is, and writing the body's pose into it would divide by that scale. The body goes on in world space meanwhile.
+bool UnderCollapsedParent(const Object& o) {
+  const Object* parent = o.Parent();
+  if (!parent) return false;
+  glm::vec3 s = glm::abs(parent->LossyScale());
+  return std::min({s.x, s.y, s.z}) < 1e-3f;
+}
+}  // namespace
+
 void PhysicsWorld::Interpolate(float alpha) {
   for (Rigidbody* b : impl_->bodies) {
     BodyState& s = *b->state_;
     Object& o = b->GetObject();
     // A body the game moved since the last step is drawn where the game put it.
-    if (!b->settings_.interpolate || o.PoseVersion() != s.poseVersion) continue;
+    if (!b->settings_.interpolate || o.PoseVersion() != s.poseVersion || UnderCollapsedParent(o)) continue;
     if (b->settings_.kinematic && !s.movedByGame) continue;
     o.SetPosition(glm::mix(s.previousPosition, s.position, alpha));
     o.SetRotation(glm::slerp(s.previousRotation, s.rotation, alpha));
@@ -379,7 +390,7 @@ void PhysicsWorldImpl::BeforeStep() {
       s.tag.layer = o.Layer();
       Forget(&rb);
     }
-    bool moved = o.PoseVersion() != s.poseVersion;
+    bool moved = o.PoseVersion() != s.poseVersion && !UnderCollapsedParent(o);
     btTransform t = rb.getWorldTransform();
     if (moved) t = btTransform(Bt(o.Rotation()), Bt(o.Position()));
     s.movedByGame = b->movePosition_ || b->moveRotation_;
@@ -441,7 +452,7 @@ void PhysicsWorldImpl::AfterStep() {
     s.previousRotation = s.rotation;
     s.position = Glm(t.getOrigin());
     s.rotation = glm::normalize(Glm(t.getRotation()));
-    if (!settings.kinematic || s.movedByGame) {
+    if ((!settings.kinematic || s.movedByGame) && !UnderCollapsedParent(o)) {
       o.SetPosition(s.position);
       o.SetRotation(s.rotation);
     }

@@ -254,3 +254,32 @@ TEST_F(PhysicsTest, AKinematicBodyPushesADynamicOne) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+
+// A pop-in scales a parent from nothing: the bodies under it must neither be thrown to its origin nor have their
+// world pose divided by a scale of almost nothing.
+TEST_F(PhysicsTest, BodiesUnderAParentThatPopsInStayWhereTheyStood) {
+  Ground();
+  Object& pen = scene.Create("pen");
+  pen.SetPosition({10, 0, 0});
+  std::vector<Object*> pigs;
+  for (float x : {-2.f, 0.f, 2.f}) {
+    Object& pig = Walker({10 + x, 0, 1});
+    pig.SetParent(&pen, true);
+    pigs.push_back(&pig);
+  }
+  Run(0.5f);
+  for (float scale : {0.f, 1e-5f, 0.01f, 0.3f, 0.7f, 1.f}) {
+    pen.SetLocalScale(scale);
+    Run(0.1f);
+  }
+  Run(1);
+  for (Object* pig : pigs) {
+    glm::vec3 p = pig->Position();
+    EXPECT_LT(glm::length(glm::vec2(p.x - 10, p.z)), 4) << "a pig was thrown out of its pen";
+    EXPECT_LT(std::abs(p.y), 3);
+  }
+}
+
+}  // namespace engine::testing
