@@ -4,12 +4,41 @@
 #include <memory>
 #include <string>
 
+#include "content/places/place.h"
+
 namespace engine {
+class Animator;
 struct AnimatorController;
+class Kit;
 class Object;
 }  // namespace engine
 
+namespace tollmere {
+class Beacon;
+class ConsumeController;
+}  // namespace tollmere
+
 namespace content {
+
+// What every stall is made of: its counter, the figure behind it, the point where paid goods land and the ring
+// where the player stands still to pay.
+inline constexpr glm::vec3 COUNTER_HALF{1.45f, .5f, .42f};  // half the size of every stall's counter
+
+struct Stall {
+  engine::Object* root = nullptr;
+  engine::Animator* animator = nullptr;
+  engine::Object* consumePoint = nullptr;
+  tollmere::Beacon* beacon = nullptr;
+  tollmere::ConsumeController* controller = nullptr;
+};
+struct StallLook {
+  const char* name;        // the place's object
+  const char* figure;      // the one behind the counter
+  const char* zone;        // the ring's object
+  const char* counterKey;  // the counter's model in the library
+  void (*counter)(engine::Kit& k);
+};
+Stall BuildStall(PlaceBuild& b, const Place& place, const StallLook& look);
 
 // Idle, and a hop on the consumer's "sold" trigger.
 std::shared_ptr<const engine::AnimatorController> MerchantMoves();

@@ -51,7 +51,6 @@ constexpr vec3 ZONE_AT{-.4f, 0, 3.1f};          // in front of the counter, on t
 constexpr vec3 MERCHANT_AT{1.05f, 0, 1.5f};
 constexpr float MERCHANT_TURN = -15;
 constexpr vec3 CONSUME_AT{0, 1.35f, .45f};   // on the counter, where paid goods land
-constexpr vec3 COUNTER_HALF{1.45f, .5f, .42f};
 constexpr float MERCHANT_SCALE = 1.15f;
 constexpr float SIGN_UNITS = 1 / 64.f;
 constexpr const char* SOLD_STATE = "Sold";
@@ -114,48 +113,12 @@ class OfferSign : public engine::Component {
 };
 
 bool BuildUpgradeMerchant(PlaceBuild& b, const Place& place, std::string&) {
-  engine::Object& root = b.scene.Create("Upgrade Merchant");
-  root.SetLocalPosition(place.at);
-  root.SetLocalEuler({0, place.turn, 0});
-
-  engine::Object& stall = b.scene.Create("Stall", &root);
-  stall.Add<engine::MeshRenderer>(b.models.Cached("prop:merchant-stall", [] {
-    Kit k(PROP_DETAIL);
-    AddStall(k);
-    return k.Done();
-  }));
-  stall.Add<engine::BoxCollider>(engine::BoxShape{.size = COUNTER_HALF * 2.f + vec3(.3f, 0, .2f),
-                                                  .center = {0, COUNTER_HALF.y, .45f}});
-
-  engine::Object& figure = b.scene.Create("Merchant", &root);
-  figure.SetLocalPosition(MERCHANT_AT);
-  figure.SetLocalEuler({0, MERCHANT_TURN, 0});
-  figure.SetLocalScale(MERCHANT_SCALE);
-  auto& look = figure.Add<engine::MeshRenderer>(b.models.Merchant());
-  look.outlined = true;
-  auto& animator = figure.Add<engine::Animator>();
-  animator.SetController(MerchantMoves());
-  animator.Bind(look.pose);
-  animator.Play("Idle", 0, engine::Engine::Current().random.Value());
-
-  engine::Object& consumePoint = b.scene.Create("Consume Point", &root);
-  consumePoint.SetLocalPosition(CONSUME_AT);
-
-  // The ring where the player stands still to pay.
-  engine::Object& zone = b.scene.Create("Merchant Zone", &root);
-  zone.SetLocalPosition(ZONE_AT);
-  zone.SetLayer(engine::Layers::Get("Beacon"));
-  zone.Add<engine::SphereCollider>(engine::SphereShape{.radius = ZONE_RADIUS, .trigger = true});
-  engine::Object& ring = b.scene.Create("Marker", &zone);
-  ring.Add<engine::MeshRenderer>(b.models.Cached("prop:marker-merchant", [] {
-    Kit k(PROP_DETAIL);
-    AddMarker(k, MARKER_SIZE);
-    return k.Done();
-  }));
-  auto& beacon = zone.Add<tollmere::Beacon>();
-  beacon.marker = ring.Get<engine::MeshRenderer>();
-  beacon.emphasizeObject = ring;
-  auto& controller = zone.Add<tollmere::ConsumeController>();
+  Stall stall = BuildStall(b, place, {"Upgrade Merchant", "Merchant", "Merchant Zone", "prop:merchant-stall", AddStall});
+  engine::Object& root = *stall.root;
+  engine::Animator& animator = *stall.animator;
+  engine::Object& consumePoint = *stall.consumePoint;
+  tollmere::Beacon& beacon = *stall.beacon;
+  tollmere::ConsumeController& controller = *stall.controller;
 
   auto& merchant = root.Add<tollmere::UpgradeMerchant>();
   merchant.appearVFXId = Fx::SPARKLES;
@@ -190,6 +153,51 @@ bool BuildUpgradeMerchant(PlaceBuild& b, const Place& place, std::string&) {
 }
 
 }  // namespace
+
+Stall BuildStall(PlaceBuild& b, const Place& place, const StallLook& look) {
+  engine::Object& root = b.scene.Create(look.name);
+  root.SetLocalPosition(place.at);
+  root.SetLocalEuler({0, place.turn, 0});
+
+  engine::Object& stall = b.scene.Create("Stall", &root);
+  stall.Add<engine::MeshRenderer>(b.models.Cached(look.counterKey, [build = look.counter] {
+    Kit k(PROP_DETAIL);
+    build(k);
+    return k.Done();
+  }));
+  stall.Add<engine::BoxCollider>(engine::BoxShape{.size = COUNTER_HALF * 2.f + vec3(.3f, 0, .2f),
+                                                  .center = {0, COUNTER_HALF.y, .45f}});
+
+  engine::Object& figure = b.scene.Create(look.figure, &root);
+  figure.SetLocalPosition(MERCHANT_AT);
+  figure.SetLocalEuler({0, MERCHANT_TURN, 0});
+  figure.SetLocalScale(MERCHANT_SCALE);
+  auto& body = figure.Add<engine::MeshRenderer>(b.models.Merchant());
+  body.outlined = true;
+  auto& animator = figure.Add<engine::Animator>();
+  animator.SetController(MerchantMoves());
+  animator.Bind(body.pose);
+  animator.Play("Idle", 0, engine::Engine::Current().random.Value());
+
+  engine::Object& consumePoint = b.scene.Create("Consume Point", &root);
+  consumePoint.SetLocalPosition(CONSUME_AT);
+
+  engine::Object& zone = b.scene.Create(look.zone, &root);
+  zone.SetLocalPosition(ZONE_AT);
+  zone.SetLayer(engine::Layers::Get("Beacon"));
+  zone.Add<engine::SphereCollider>(engine::SphereShape{.radius = ZONE_RADIUS, .trigger = true});
+  engine::Object& ring = b.scene.Create("Marker", &zone);
+  ring.Add<engine::MeshRenderer>(b.models.Cached("prop:marker-merchant", [] {
+    Kit k(PROP_DETAIL);
+    AddMarker(k, MARKER_SIZE);
+    return k.Done();
+  }));
+  auto& beacon = zone.Add<tollmere::Beacon>();
+  beacon.marker = ring.Get<engine::MeshRenderer>();
+  beacon.emphasizeObject = ring;
+  auto& controller = zone.Add<tollmere::ConsumeController>();
+  return {&root, &animator, &consumePoint, &beacon, &controller};
+}
 
 std::shared_ptr<const engine::AnimatorController> MerchantMoves() {
   static const auto moves = [] {

@@ -43,12 +43,6 @@ namespace {
 using engine::Kit;
 using glm::vec3;
 
-constexpr float ZONE_RADIUS = 1.2f, MARKER_SIZE = 2.4f;
-constexpr vec3 ZONE_AT{-.4f, 0, 3.1f};
-constexpr vec3 FIGURE_AT{1.05f, 0, 1.5f};
-constexpr float FIGURE_TURN = -15, FIGURE_SCALE = 1.15f;
-constexpr vec3 CONSUME_AT{0, 1.35f, .45f};
-constexpr vec3 COUNTER_HALF{1.45f, .5f, .42f};
 constexpr vec3 PANEL_AT{0, 4.6f, 0};
 constexpr glm::vec2 PANEL{420, 250};
 constexpr float GOOD_ICON = 70, GEM_ICON = 96;
@@ -140,47 +134,12 @@ void BuildPanel(engine::Object& root, tollmere::GemMerchantUI& ui) {
 }
 
 bool BuildGemTrader(PlaceBuild& b, const Place& place, std::string&) {
-  engine::Object& root = b.scene.Create("Gem Trader");
-  root.SetLocalPosition(place.at);
-  root.SetLocalEuler({0, place.turn, 0});
-
-  engine::Object& stall = b.scene.Create("Stall", &root);
-  stall.Add<engine::MeshRenderer>(b.models.Cached("prop:gem-stall", [] {
-    Kit k(PROP_DETAIL);
-    AddGemStall(k);
-    return k.Done();
-  }));
-  stall.Add<engine::BoxCollider>(engine::BoxShape{.size = COUNTER_HALF * 2.f + vec3(.3f, 0, .2f),
-                                                  .center = {0, COUNTER_HALF.y, .45f}});
-
-  engine::Object& figure = b.scene.Create("Trader", &root);
-  figure.SetLocalPosition(FIGURE_AT);
-  figure.SetLocalEuler({0, FIGURE_TURN, 0});
-  figure.SetLocalScale(FIGURE_SCALE);
-  auto& look = figure.Add<engine::MeshRenderer>(b.models.Merchant());
-  look.outlined = true;
-  auto& animator = figure.Add<engine::Animator>();
-  animator.SetController(MerchantMoves());
-  animator.Bind(look.pose);
-  animator.Play("Idle", 0, engine::Engine::Current().random.Value());
-
-  engine::Object& consumePoint = b.scene.Create("Consume Point", &root);
-  consumePoint.SetLocalPosition(CONSUME_AT);
-
-  engine::Object& zone = b.scene.Create("Trader Zone", &root);
-  zone.SetLocalPosition(ZONE_AT);
-  zone.SetLayer(engine::Layers::Get("Beacon"));
-  zone.Add<engine::SphereCollider>(engine::SphereShape{.radius = ZONE_RADIUS, .trigger = true});
-  engine::Object& ring = b.scene.Create("Marker", &zone);
-  ring.Add<engine::MeshRenderer>(b.models.Cached("prop:marker-merchant", [] {
-    Kit k(PROP_DETAIL);
-    AddMarker(k, MARKER_SIZE);
-    return k.Done();
-  }));
-  auto& beacon = zone.Add<tollmere::Beacon>();
-  beacon.marker = ring.Get<engine::MeshRenderer>();
-  beacon.emphasizeObject = ring;
-  auto& controller = zone.Add<tollmere::ConsumeController>();
+  Stall stall = BuildStall(b, place, {"Gem Trader", "Trader", "Trader Zone", "prop:gem-stall", AddGemStall});
+  engine::Object& root = *stall.root;
+  engine::Animator& animator = *stall.animator;
+  engine::Object& consumePoint = *stall.consumePoint;
+  tollmere::Beacon& beacon = *stall.beacon;
+  tollmere::ConsumeController& controller = *stall.controller;
   controller.isTrashCan = true;  // he takes any good, the top of the bag first
 
   auto& merchant = root.Add<tollmere::GemMerchant>();
@@ -252,47 +211,12 @@ bool BuildEggMerchant(PlaceBuild& b, const Place& place, std::string& error) {
     error = "the egg merchant's \"stock_id\" must be above 0 (0 is the player's back)";
     return false;
   }
-  engine::Object& root = b.scene.Create("Egg Merchant");
-  root.SetLocalPosition(place.at);
-  root.SetLocalEuler({0, place.turn, 0});
-
-  engine::Object& stall = b.scene.Create("Stall", &root);
-  stall.Add<engine::MeshRenderer>(b.models.Cached("prop:egg-stall", [] {
-    Kit k(PROP_DETAIL);
-    AddEggStall(k);
-    return k.Done();
-  }));
-  stall.Add<engine::BoxCollider>(engine::BoxShape{.size = COUNTER_HALF * 2.f + vec3(.3f, 0, .2f),
-                                                  .center = {0, COUNTER_HALF.y, .45f}});
-
-  engine::Object& figure = b.scene.Create("Merchant", &root);
-  figure.SetLocalPosition(FIGURE_AT);
-  figure.SetLocalEuler({0, FIGURE_TURN, 0});
-  figure.SetLocalScale(FIGURE_SCALE);
-  auto& look = figure.Add<engine::MeshRenderer>(b.models.Merchant());
-  look.outlined = true;
-  auto& animator = figure.Add<engine::Animator>();
-  animator.SetController(MerchantMoves());
-  animator.Bind(look.pose);
-  animator.Play("Idle", 0, engine::Engine::Current().random.Value());
-
-  engine::Object& consumePoint = b.scene.Create("Consume Point", &root);
-  consumePoint.SetLocalPosition(CONSUME_AT);
-
-  engine::Object& zone = b.scene.Create("Merchant Zone", &root);
-  zone.SetLocalPosition(ZONE_AT);
-  zone.SetLayer(engine::Layers::Get("Beacon"));
-  zone.Add<engine::SphereCollider>(engine::SphereShape{.radius = ZONE_RADIUS, .trigger = true});
-  engine::Object& ring = b.scene.Create("Marker", &zone);
-  ring.Add<engine::MeshRenderer>(b.models.Cached("prop:marker-merchant", [] {
-    Kit k(PROP_DETAIL);
-    AddMarker(k, MARKER_SIZE);
-    return k.Done();
-  }));
-  auto& beacon = zone.Add<tollmere::Beacon>();
-  beacon.marker = ring.Get<engine::MeshRenderer>();
-  beacon.emphasizeObject = ring;
-  auto& controller = zone.Add<tollmere::ConsumeController>();
+  Stall stall = BuildStall(b, place, {"Egg Merchant", "Merchant", "Merchant Zone", "prop:egg-stall", AddEggStall});
+  engine::Object& root = *stall.root;
+  engine::Animator& animator = *stall.animator;
+  engine::Object& consumePoint = *stall.consumePoint;
+  tollmere::Beacon& beacon = *stall.beacon;
+  tollmere::ConsumeController& controller = *stall.controller;
 
   // The straw bed where bought eggs lie ready, three abreast.
   engine::Object& bed = b.scene.Create("Egg Stock", &root);
