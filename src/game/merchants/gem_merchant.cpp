@@ -179,40 +179,18 @@ void GemMerchantRevealSequencePlayer::Inject(World& world, AlphaDragonController
 
 void GemMerchantRevealSequencePlayer::Initialize() {
   GemMerchant* merchant = _gemMerchant.Get();
-  if (!merchant || _world.id > FIRST_WORLD) return;
-  AlphaDragonController* alpha = _alphaDragonController.Get();
-  if (!alpha) {
-    engine::Log::Warning("The gem trader's island has no alpha dragon: he is shown from the start");
-    return;
-  }
-  // On his first island and those before it he waits only while the dragon is below his level.
-  if (alpha->CurrentLevel() >= FIRST_LEVEL) return;
-  merchant->Deactivate();
-  waiting_ = true;
-  alpha->OnEvolvingSequenceDone.Where([](int level) { return level == FIRST_LEVEL; })
-      .First()
-      .Subscribe(*this, [this](int) { engine::StartRoutine(*this, RevealAfterFrames()); });
-}
-
-engine::Routine GemMerchantRevealSequencePlayer::RevealAfterFrames() {
-  co_await engine::Frames(FRAMES_AFTER_EVOLUTION);
-  Reveal();
-}
-
-void GemMerchantRevealSequencePlayer::Reveal() {
-  GemMerchant* merchant = _gemMerchant.Get();
-  waiting_ = false;
   if (!merchant) return;
-  if (!_guideCameraController) {
-    merchant->Appear();
-    OnGemMerchantAppear.OnNext(engine::Unit{});
-    return;
-  }
   engine::Ref<GemMerchant> target(merchant);
-  _guideCameraController->PlayCameraGuidingSequence(GUIDE_MOVE_TIME, merchant->GetObject(), [this, target] {
-    if (GemMerchant* shown = target.Get()) shown->Appear();
-    OnGemMerchantAppear.OnNext(engine::Unit{});
-  });
+  reveal_.Start(*this, {FIRST_WORLD, FIRST_LEVEL}, _world.id, _alphaDragonController.Get(), _guideCameraController,
+                {&merchant->GetObject(),
+                 [target] {
+                   if (GemMerchant* m = target.Get()) m->Deactivate();
+                 },
+                 [this, target] {
+                   if (GemMerchant* m = target.Get()) m->Appear();
+                   OnGemMerchantAppear.OnNext(engine::Unit{});
+                 },
+                 "The gem trader"});
 }
 
 }  // namespace tollmere

@@ -18,6 +18,7 @@
 #include "game/foundation/data/meta_good_database.h"
 #include "game/foundation/data/world.h"
 #include "game/merchants/merchant.h"
+#include "game/merchants/merchant_reveal.h"
 
 namespace engine {
 class Image;
@@ -128,25 +129,23 @@ class GemMerchantRevealSequencePlayer : public engine::Lifetime {
  public:
   static constexpr int FIRST_WORLD = 3;
   static constexpr int FIRST_LEVEL = 2;
-  static constexpr int FRAMES_AFTER_EVOLUTION = 5;
-  static constexpr float GUIDE_MOVE_TIME = 1;
+  static constexpr int FRAMES_AFTER_EVOLUTION = MerchantReveal::FRAMES_AFTER_EVOLUTION;
+  static constexpr float GUIDE_MOVE_TIME = MerchantReveal::GUIDE_MOVE_TIME;
 
   engine::Subject<engine::Unit> OnGemMerchantAppear;
 
   void Inject(World& world, AlphaDragonController* alphaDragonController, GuideCameraController& guideCameraController,
               GemMerchant* gemMerchant);
   void Initialize();
-  bool Waiting() const { return waiting_; }
+  bool Waiting() const { return reveal_.Waiting(); }
 
  private:
-  engine::Routine RevealAfterFrames();
-  void Reveal();
 
   World _world;
   engine::Ref<AlphaDragonController> _alphaDragonController;
   engine::Ref<GemMerchant> _gemMerchant;
   GuideCameraController* _guideCameraController = nullptr;
-  bool waiting_ = false;
+  MerchantReveal reveal_;
 };
 
 }  // namespace tollmere

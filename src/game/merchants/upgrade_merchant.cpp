@@ -131,39 +131,18 @@ void UpgradeMerchantRevealSequencePlayer::Inject(World& world, AlphaDragonContro
 
 void UpgradeMerchantRevealSequencePlayer::Initialize() {
   UpgradeMerchant* merchant = _upgradeMerchant.Get();
-  AlphaDragonController* alpha = _alphaDragonController.Get();
-  if (!merchant || _world.id > FIRST_WORLD) return;
-  if (!alpha) {
-    engine::Log::Warning("The first island has no alpha dragon: its upgrade merchant is shown from the start");
-    return;
-  }
-  if (alpha->CurrentLevel() >= FIRST_LEVEL) return;
-  merchant->Deactivate();
-  waiting_ = true;
-  alpha->OnEvolvingSequenceDone.Where([](int level) { return level == FIRST_LEVEL; })
-      .First()
-      .Subscribe(*this, [this](int) { engine::StartRoutine(*this, RevealAfterFrames()); });
-}
-
-engine::Routine UpgradeMerchantRevealSequencePlayer::RevealAfterFrames() {
-  co_await engine::Frames(FRAMES_AFTER_EVOLUTION);
-  Reveal();
-}
-
-void UpgradeMerchantRevealSequencePlayer::Reveal() {
-  UpgradeMerchant* merchant = _upgradeMerchant.Get();
-  waiting_ = false;
   if (!merchant) return;
-  if (!_guideCameraController) {
-    merchant->Appear();
-    OnUpgradeMerchantAppear.OnNext(engine::Unit{});
-    return;
-  }
   engine::Ref<UpgradeMerchant> target(merchant);
-  _guideCameraController->PlayCameraGuidingSequence(GUIDE_MOVE_TIME, merchant->GetObject(), [this, target] {
-    if (UpgradeMerchant* shown = target.Get()) shown->Appear();
-    OnUpgradeMerchantAppear.OnNext(engine::Unit{});
-  });
+  reveal_.Start(*this, {FIRST_WORLD, FIRST_LEVEL}, _world.id, _alphaDragonController.Get(), _guideCameraController,
+                {&merchant->GetObject(),
+                 [target] {
+                   if (UpgradeMerchant* m = target.Get()) m->Deactivate();
+                 },
+                 [this, target] {
+                   if (UpgradeMerchant* m = target.Get()) m->Appear();
+                   OnUpgradeMerchantAppear.OnNext(engine::Unit{});
+                 },
+                 "The upgrade merchant"});
 }
 
 }  // namespace tollmere

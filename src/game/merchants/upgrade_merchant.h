@@ -15,6 +15,7 @@
 #include "game/foundation/data/upgrade_merchant_database.h"
 #include "game/foundation/data/world.h"
 #include "game/merchants/merchant.h"
+#include "game/merchants/merchant_reveal.h"
 
 namespace tollmere {
 
@@ -82,25 +83,23 @@ class UpgradeMerchantRevealSequencePlayer : public engine::Lifetime {
  public:
   static constexpr int FIRST_WORLD = 1;
   static constexpr int FIRST_LEVEL = 1;
-  static constexpr int FRAMES_AFTER_EVOLUTION = 5;
-  static constexpr float GUIDE_MOVE_TIME = 1;
+  static constexpr int FRAMES_AFTER_EVOLUTION = MerchantReveal::FRAMES_AFTER_EVOLUTION;
+  static constexpr float GUIDE_MOVE_TIME = MerchantReveal::GUIDE_MOVE_TIME;
 
   engine::Subject<engine::Unit> OnUpgradeMerchantAppear;
 
   void Inject(World& world, AlphaDragonController* alphaDragonController, UpgradeMerchant* merchant,
               GuideCameraController& guideCameraController);
   void Initialize();
-  bool Waiting() const { return waiting_; }
+  bool Waiting() const { return reveal_.Waiting(); }
 
  private:
-  engine::Routine RevealAfterFrames();
-  void Reveal();
 
   World _world;
   engine::Ref<AlphaDragonController> _alphaDragonController;
   engine::Ref<UpgradeMerchant> _upgradeMerchant;
   GuideCameraController* _guideCameraController = nullptr;
-  bool waiting_ = false;
+  MerchantReveal reveal_;
 };
 
 }  // namespace tollmere
