@@ -39,7 +39,6 @@ using glm::vec3;
 constexpr float POND_RADIUS = 3;
 constexpr int POND_FISH = 10;  // more than any pond's table keeps in the water
 constexpr float FISH_REST_DEPTH = .05f, FISH_WIGGLE = 25, FISH_WIGGLE_TIME = .45f;
-constexpr float ZONE_RADIUS = 1.1f, MARKER_SIZE = 2.2f;
 constexpr int STATIONS = 3;  // a grill's slots at most
 
 void AddWater(Kit& k) {
@@ -58,24 +57,6 @@ void AddFreezerBox(Kit& k) {
   k.Box({0, 1.2f, 0}, {1.25f, .08f, .85f}, .06f, {0xD8F2FF, 0xFFFFFF, .9f});
   k.Both([&] { k.Box({1, .05f, .6f}, {.12f, .06f, .12f}, .04f, palette::Steel); });
   for (int i = 0; i < 5; i++) k.Ball({-.9f + i * .45f, 1.32f, float(i % 2) * .3f - .15f}, {.2f, .08f, .2f}, 0xFFFFFF);
-}
-
-// A zone on the ground where the player stands still to put the goods it carries of one kind into a stock.
-engine::Object& AddStockerZone(PlaceBuild& b, engine::Object& parent, vec3 at) {
-  engine::Object& zone = b.scene.Create("Input Zone", &parent);
-  zone.SetLocalPosition(at);
-  zone.SetLayer(engine::Layers::Get("Beacon"));
-  zone.Add<engine::SphereCollider>(engine::SphereShape{.radius = ZONE_RADIUS, .trigger = true});
-  auto marker = b.models.Cached("prop:marker-input", [] {
-    Kit k(PROP_DETAIL);
-    AddMarker(k, MARKER_SIZE);
-    return k.Done();
-  });
-  engine::Object& ring = Put(b.scene, zone, "Marker", marker);
-  auto& beacon = zone.Add<tollmere::Beacon>();
-  beacon.marker = ring.Get<engine::MeshRenderer>();
-  zone.Add<tollmere::InventoryStocker>();
-  return zone;
 }
 
 // The water keeps the player on its bank.
@@ -183,7 +164,7 @@ bool BuildConverter(PlaceBuild& b, const Place& place, const ConverterLook& look
   }
   auto& pre = AddStock(b, root, {-5.4f, 0, 0}, {3, 1, 2});
   grill.preStock = pre;
-  engine::Object& zone = AddStockerZone(b, root, {-5.4f, 0, -1.9f});
+  engine::Object& zone = AddGoodsZone(b, root, {-5.4f, 0, -1.9f}, ZoneFlow::IntoStock);
   grill.preStockStocker = zone.Get<tollmere::InventoryStocker>();
   grill.beaconTransform = zone;
   auto& sequence = *root.Get<tollmere::DragonWorkPlaceSequencePlayer>();

@@ -34,7 +34,10 @@ ModelLibrary::Shared Model(ModelLibrary& models, const std::string& key, void (*
                            float detail = PROP_DETAIL);
 engine::Object& Put(engine::Scene& scene, engine::Object& parent, std::string name, ModelLibrary::Shared model,
                     bool outlined = false);
-engine::Object& AddStockZone(PlaceBuild& b, engine::Object& parent, glm::vec3 at);
+// A zone on the ground where the player stands still: to take a stock's goods into the bag, or to put the bag's
+// goods of one kind into a stock (an intake).
+enum class ZoneFlow { IntoBag, IntoStock };
+engine::Object& AddGoodsZone(PlaceBuild& b, engine::Object& parent, glm::vec3 at, ZoneFlow flow);
 tollmere::AlignedStock& AddStock(PlaceBuild& b, engine::Object& parent, glm::vec3 at, glm::ivec3 size);
 tollmere::PlayerSensor& AddSensor(PlaceBuild& b, engine::Object& parent, glm::vec3 half);
 // The worker of the work place's last slot becomes its transporter of `good`.

@@ -24,6 +24,7 @@
 #include "game/goods/beacon.h"
 #include "game/goods/collect_handler.h"
 #include "game/goods/inventory_collector.h"
+#include "game/goods/inventory_stocker.h"
 #include "game/player/player_sensor.h"
 #include "game/workplaces/dragon_work_place.h"
 #include "game/workplaces/dragon_work_place_sequence_player.h"
@@ -93,9 +94,8 @@ engine::Object& Put(engine::Scene& scene, engine::Object& parent, std::string na
   return o;
 }
 
-// A zone on the ground where the player stands still to take a stock's goods.
-engine::Object& AddStockZone(PlaceBuild& b, engine::Object& parent, vec3 at) {
-  engine::Object& zone = b.scene.Create("Stock Zone", &parent);
+engine::Object& AddGoodsZone(PlaceBuild& b, engine::Object& parent, vec3 at, ZoneFlow flow) {
+  engine::Object& zone = b.scene.Create(flow == ZoneFlow::IntoBag ? "Stock Zone" : "Input Zone", &parent);
   zone.SetLocalPosition(at);
   zone.SetLayer(engine::Layers::Get("Beacon"));
   zone.Add<engine::SphereCollider>(engine::SphereShape{.radius = ZONE_RADIUS, .trigger = true});
@@ -105,9 +105,12 @@ engine::Object& AddStockZone(PlaceBuild& b, engine::Object& parent, vec3 at) {
     return k.Done();
   });
   engine::Object& ring = Put(b.scene, zone, "Marker", marker);
-  auto& beacon = zone.Add<tollmere::Beacon>();
-  beacon.marker = ring.Get<engine::MeshRenderer>();
-  zone.Add<tollmere::InventoryCollector>();
+  // The handler goes on first: a beacon that wakes without one hides itself, waiting for an owner to link it.
+  if (flow == ZoneFlow::IntoBag)
+    zone.Add<tollmere::InventoryCollector>();
+  else
+    zone.Add<tollmere::InventoryStocker>();
+  zone.Add<tollmere::Beacon>().marker = ring.Get<engine::MeshRenderer>();
   return zone;
 }
 
@@ -145,7 +148,7 @@ WorkPlaceParts AddWorkPlace(PlaceBuild& b, const Place& place, const char* name,
   workPlace.tutorialPoint = root;
   auto& stock = AddStock(b, root, stockAt, stockSize);
   workPlace.stock = stock;
-  engine::Object& zone = AddStockZone(b, root, stockAt + vec3(0, 0, -1.9f));
+  engine::Object& zone = AddGoodsZone(b, root, stockAt + vec3(0, 0, -1.9f), ZoneFlow::IntoBag);
   auto& sequence = root.Add<tollmere::DragonWorkPlaceSequencePlayer>();
   sequence.workPlaceStock = stock.GetObject();
   workPlace.sequencePlayer = sequence;

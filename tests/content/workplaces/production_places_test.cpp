@@ -11,6 +11,9 @@
 #include "engine/physics/collider.h"
 #include "game/foundation/data/collectable_database.h"
 #include "game/goods/aligned_stock.h"
+#include "game/goods/beacon.h"
+#include "game/goods/inventory_collector.h"
+#include "game/goods/inventory_stocker.h"
 #include "game/workers/worker_dragon.h"
 #include "game/workplaces/dragon_slot.h"
 #include "game/workplaces/grill.h"
@@ -96,6 +99,31 @@ TEST_F(ProductionPlacesTest, TheLastSlotOfAFarmOrABarnHatchesItsTransporter) {
     EXPECT_EQ(t.GetObject().GetInParent<tollmere::DragonSlot>(), slots.back());
     EXPECT_EQ(t.transportingCollectableId, c.good);
     EXPECT_TRUE(t.bag && t.workerDragon && t.sleepParticle && t.slotPoint);
+  }
+}
+
+// A zone's beacon hides itself when it wakes without a handler: built in the wrong order, a stock's zone stayed
+// hidden and its goods could never be taken, nor an intake fed.
+TEST_F(ProductionPlacesTest, EveryGoodsZoneStaysShownWithItsHandler) {
+  struct Case {
+    const char* kind;
+    int takeZones, intakes;
+  };
+  for (Case c : {Case{"fruit_farm", 1, 0}, Case{"pig_barn", 1, 0}, Case{"pond", 1, 0}, Case{"grill", 1, 1},
+                 Case{"freezer", 1, 1}}) {
+    SCOPED_TRACE(c.kind);
+    engine::Object& root = Build(c.kind);
+    int takeZones = 0, intakes = 0;
+    for (tollmere::Beacon* beacon : root.GetAllInChildren<tollmere::Beacon>(true)) {
+      engine::Object& zone = beacon->GetObject();
+      bool takes = zone.Get<tollmere::InventoryCollector>(), gives = zone.Get<tollmere::InventoryStocker>();
+      if (!takes && !gives) continue;
+      takeZones += takes, intakes += gives;
+      EXPECT_TRUE(zone.ActiveSelf()) << zone.Name();
+      EXPECT_EQ(beacon->Handler(), zone.Get<tollmere::IBeaconHandler>()) << zone.Name();
+    }
+    EXPECT_EQ(takeZones, c.takeZones);
+    EXPECT_EQ(intakes, c.intakes);
   }
 }
 
