@@ -147,13 +147,20 @@ void RegisterRewardIcons(engine::Resources& resources) {
   }
   resources.AddTemplate(folder + "icon_clear", RewardIcon("SAIL", styles::AMBER));
   auto& terms = engine::Engine::Current().Service<engine::Terms>();
-  const std::pair<const char*, const char*> words[] = {
-      {"levelup_reveal_dragonfruitfarm", "Fruit Farm"}, {"levelup_reveal_pigbarn", "Pig Barn"},
-      {"levelup_reveal_pond", "Pond"},                  {"levelup_reveal_grill", "Grill"},
-      {"levelup_reveal_freezer", "Freezer"},            {"levelup_clear", "Next island"},
+  // A reveal names the place; a new slot or a transporter says what the place gains.
+  const std::pair<const char*, const char*> places[] = {
+      {"dragonfruitfarm", "Fruit Farm"}, {"pigbarn", "Pig Barn"}, {"pond", "Pond"},
+      {"grill", "Grill"},                {"freezer", "Freezer"},
   };
-  for (auto [key, text] : words)
+  auto set = [&](const std::string& key, const std::string& text) {
     if (!terms.Has(key)) terms.Set(key, text);
+  };
+  for (auto [kind, name] : places) {
+    set(std::string("levelup_reveal_") + kind, name);
+    set(std::string("levelup_expand_") + kind, std::string(name) + " nest");
+    set(std::string("levelup_transport_") + kind, std::string(name) + " carrier");
+  }
+  set("levelup_clear", "Next island");
 }
 
 }  // namespace

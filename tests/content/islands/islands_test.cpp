@@ -13,6 +13,8 @@
 #include "content/island/land.h"
 #include "engine/core/engine.h"
 #include "engine/core/resources.h"
+#include "engine/locale/terms.h"
+#include "game/foundation/data/level_up_reward_database.h"
 
 namespace content {
 namespace {
@@ -106,6 +108,19 @@ TEST(IslandsTest, EveryIslandHasAnAlphaSpeciesOfItsOwn) {
           << "island " << world << " level " << level;
   }
   EXPECT_EQ(types.size(), size_t(LAST));
+}
+
+TEST(IslandsTest, EveryLevelUpRewardHasItsIconAndItsWords) {
+  engine::Engine engine;
+  auto& resources = engine.Service<engine::Resources>();
+  RegisterAlphaDragonModels(resources);
+  auto& terms = engine.Service<engine::Terms>();
+  for (auto& row : Table("level_up_image_data")) {
+    EXPECT_TRUE(resources.LoadTemplate(std::string(tollmere::AlphaDragonLevelUpRewardDatabase::ICON_FOLDER) +
+                                       row.at("prefab_path")))
+        << row.at("prefab_path");
+    EXPECT_TRUE(terms.Has(row.at("text_term"))) << row.at("text_term");
+  }
 }
 
 // The work place that yields each good, and the first world and level at which it is revealed.
