@@ -14,6 +14,7 @@
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/player_status_database.h"
 #include "game/foundation/loading/loading_manager.h"
+#include "game/alpha/locked_work_place_zone.h"
 #include "game/goods/beacon.h"
 #include "game/goods/collectable.h"
 #include "game/goods/harvest.h"
@@ -26,6 +27,7 @@
 #include "game/player/player_interaction_handler.h"
 #include "game/player/player_mover.h"
 #include "game/requirements/consumer.h"
+#include "game/workplaces/dragon_work_place.h"
 #include "game/workplaces/fruit_tree.h"
 #include "game/workplaces/pond.h"
 #include "game/workplaces/prey.h"
@@ -56,8 +58,8 @@ Consumer* ConsumerOf(Beacon& zone) {
 
 std::string PlaceName(const engine::Object& o) {
   const engine::Object* top = &o;
-  // The place is the child of the scene's root that holds the zone.
-  while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
+  // Each place of an island is a root of the scene.
+  while (top->Parent()) top = top->Parent();
   return top->Name();
 }
 
@@ -97,16 +99,25 @@ void LookAtZones(IslandView& v) {
       continue;
     }
     if (auto* stocker = dynamic_cast<InventoryStocker*>(handler)) {
-      v.intakes.push_back({zone, place + " intake", at, stocker->targetCollectable});
+      auto* workPlace = o.GetInParent<DragonWorkPlace>();
+      v.intakes.push_back({zone, place + " intake", at, stocker->targetCollectable,
+                           workPlace ? workPlace->CollectableProduced() : -1,
+                           !workPlace || workPlace->GetDragonCount() > 0});
       continue;
     }
     if (handler && TakesEggs(*handler)) {
-      v.eggNests.push_back({zone, place + " nest", at});
+      auto* workPlace = o.GetInParent<DragonWorkPlace>();
+      v.eggNests.push_back({zone, place + " nest", at, workPlace ? workPlace->CollectableProduced() : -1});
       continue;
     }
     Consumer* consumer = ConsumerOf(*zone);
     if (!consumer || !consumer->ActiveAndEnabled()) continue;
     PayPlace p{zone, place, RoleOf(place, o.Name(), dynamic_cast<MerchantConsumer*>(consumer) != nullptr), at, {}};
+    if (auto* locked = dynamic_cast<LockedWorkPlaceZone*>(consumer))
+      if (DragonWorkPlace* target = locked->Target()) {
+        p.makes = target->CollectableProduced();
+        p.kind = PlaceName(target->GetObject()) + " lock";  // the zone stands apart from its place
+      }
     if (const auto* wanted = consumer->GetRequirements())
       for (const ItemWithAmount& item : *wanted)
         if (item.amount > 0) p.wanted.push_back(item);
@@ -186,8 +197,10 @@ IslandView IslandView::Look() {
 
 int IslandView::BagHolds(int id) const { return int(std::count(bag.begin(), bag.end(), id)); }
 
-std::string IslandView::Progress() const {
-  std::string s = fmt::format("w{} l{} b{} e{}", worldNumber, alphaLevel, bag.size(), carryingEgg);
+std::string IslandView::Progress() const { return fmt::format("b{} ", bag.size()) + Payments(); }
+
+std::string IslandView::Payments() const {
+  std::string s = fmt::format("w{} l{} e{}", worldNumber, alphaLevel, carryingEgg);
   for (const PayPlace& p : payPlaces) {
     s += "|" + p.kind;
     for (const ItemWithAmount& i : p.wanted) s += fmt::format(",{}:{}", i.itemId, i.amount);

@@ -34,6 +34,7 @@ struct PayPlace {
   Role role = Role::Zone;
   glm::vec2 at{0};
   std::vector<tollmere::ItemWithAmount> wanted;  // amounts above 0 only
+  int makes = -1;  // a locked work place: the good it will make; -1: none or unknown
 };
 
 // Somewhere the player stands or walks up to for goods: a tree or a pig (hit by itself), a stock's zone (goods
@@ -53,6 +54,8 @@ struct Intake {
   std::string name;
   glm::vec2 at{0};
   int takes = -1;
+  int makes = -1;      // what comes out; -1: unknown
+  bool worked = true;  // a dragon works there: what goes in comes out made
 };
 
 // A free egg lying somewhere, or a nest asking for one.
@@ -60,6 +63,7 @@ struct Spot {
   const void* key = nullptr;
   std::string name;
   glm::vec2 at{0};
+  int makes = -1;  // a nest: the good its work place makes, as a player sees at the place; -1: unknown
 };
 
 struct IslandView {
@@ -91,6 +95,8 @@ struct IslandView {
   int BagHolds(int collectableId) const;
   // A fingerprint of the progress: when it stops changing, nothing happens.
   std::string Progress() const;
+  // The same without the bag: when it stops changing, goods are gathered that never reach a zone.
+  std::string Payments() const;
   // What each zone wants and what the bag holds, by the goods' names: the words of a stuck report.
   std::string Waits() const;
 };

@@ -115,15 +115,20 @@ std::optional<glm::vec2> Pilot::StickRest(const IslandView& view, float& radius)
   float scale = canvas ? canvas->Scale() : 1;
   radius = (view.stick ? view.stick->settings.joystickParentSize : 320) * 0.5f * scale;
   glm::vec2 screen = ui.screen.size;
-  // A thumb where no widget would take it: the stick only hears touches the UI left alone.
-  for (glm::vec2 f : {THUMB_REST, THUMB_FALLBACKS[0], THUMB_FALLBACKS[1], THUMB_FALLBACKS[2], THUMB_FALLBACKS[3]}) {
-    glm::vec2 p = f * screen;
-    bool room = true;
+  auto free = [&](glm::vec2 p) {
     for (glm::vec2 d : {glm::vec2(0), glm::vec2(radius, 0), glm::vec2(-radius, 0), glm::vec2(0, radius),
                         glm::vec2(0, -radius)})
-      if (ui.HitAt(p + d).graphic) room = false;
-    if (room) return p;
-  }
+      if (ui.HitAt(p + d).graphic) return false;
+    return true;
+  };
+  // A thumb where no widget would take it: the stick only hears touches the UI left alone. It rests low in the
+  // middle; when buttons or bubbles lie there, it looks for room elsewhere, as a player's thumb would.
+  if (glm::vec2 p = THUMB_REST * screen; free(p)) return p;
+  for (glm::vec2 f : THUMB_FALLBACKS)
+    if (glm::vec2 p = f * screen; free(p)) return p;
+  for (float y = 0.85f; y >= 0.3f; y -= 0.05f)
+    for (float x : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f})
+      if (glm::vec2 p = glm::vec2(x, y) * screen; free(p)) return p;
   return std::nullopt;
 }
 
@@ -237,6 +242,9 @@ void Pilot::BeforeFrame(engine::Engine& engine, engine::PointerInput& pointers) 
   if (progress != progress_) progress_ = progress, progressAt_ = t_;
   if (t_ - progressAt_ > STUCK_AFTER)
     return Stop(engine, STUCK, fmt::format("no progress for {:.0f} game seconds: {}", STUCK_AFTER, Where(view)));
+  if (std::string paid = view.Payments() + (view.loading ? " loading" : ""); paid != paid_) paid_ = paid, paidAt_ = t_;
+  if (t_ - paidAt_ > UNPAID_AFTER)
+    return Stop(engine, STUCK, fmt::format("nothing paid for {:.0f} game seconds: {}", UNPAID_AFTER, Where(view)));
 
   if (view.locked != wasLocked_) {
     wasLocked_ = view.locked;

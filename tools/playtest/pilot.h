@@ -25,6 +25,7 @@ class Pilot : public app::FrameDriver {
  public:
   static constexpr float FRAME = 1 / 30.f;
   static constexpr float STUCK_AFTER = 180;      // game seconds without progress
+  static constexpr float UNPAID_AFTER = 420;     // game seconds of goods gathered that never reach a zone
   static constexpr float ERRAND_PATIENCE = 8;    // standing at an errand with nothing happening
   static constexpr float SHOT_EVERY = 30;
   static constexpr float STATUS_EVERY = 1;
@@ -70,6 +71,8 @@ class Pilot : public app::FrameDriver {
 
   std::string progress_;
   double progressAt_ = 0;
+  std::string paid_;
+  double paidAt_ = 0;
   int playableWorld_ = 0;
   bool wasLocked_ = false;
   std::map<std::string, double> screensSince_;  // screens with buttons, and since when

@@ -76,15 +76,37 @@ std::optional<Errand> BuyUpgrade(const IslandView& v, const Memory& m) {
                  [&](const Named& p) { return Affordable(v, p.place->wanted); });
 }
 
-// Nests wait for more eggs than there are to be had: one is bought.
+// Nests wait for more eggs than there are to be had: an egg is worth buying.
+bool EggsWanted(const IslandView& v) { return v.eggNests.size() > v.freeEggs.size() + (v.carryingEgg ? 1 : 0); }
+
 std::optional<Errand> BuyEgg(const IslandView& v, const Memory& m) {
-  if (v.eggNests.size() <= v.freeEggs.size() + (v.carryingEgg ? 1 : 0)) return std::nullopt;
+  if (!EggsWanted(v)) return std::nullopt;
   return Nearest(v, m, PayPlacesOf(v, Role::EggMerchant), IN_A_ZONE,
                  [&](const Named& p) { return Affordable(v, p.place->wanted); });
 }
 
+// Goods short that nothing on the island yields as they are: only a dragon makes them.
+std::set<int> OnlyMade(const IslandView& v, const std::map<int, int>& shortfall) {
+  std::set<int> made;
+  for (auto& [id, amount] : shortfall)
+    if (amount > 0) made.insert(id);
+  for (const Source& s : v.sources)
+    if (s.kind != Source::Stock)
+      for (int id : s.yields) made.erase(id);
+  return made;
+}
+
+// The egg goes where its dragon will make a good that is short and that only a dragon makes (the grill, while the
+// alpha asks for roast); while such a place is still locked the egg stays on the back. Else any nest whose good is
+// short, else the nearest.
 std::optional<Errand> SetEgg(const IslandView& v, const Memory& m) {
   if (!v.carryingEgg) return std::nullopt;
+  std::map<int, int> shortfall = Shortfall(v);
+  std::set<int> onlyMade = OnlyMade(v, shortfall);
+  if (auto e = Nearest(v, m, v.eggNests, IN_A_ZONE, [&](const Spot& n) { return onlyMade.contains(n.makes); })) return e;
+  for (const PayPlace& p : v.payPlaces)
+    if (onlyMade.contains(p.makes) && !m.Snubbed(p.key)) return std::nullopt;
+  if (auto e = Nearest(v, m, v.eggNests, IN_A_ZONE, [&](const Spot& n) { return Short(shortfall, n.makes); })) return e;
   return Nearest(v, m, v.eggNests, IN_A_ZONE, [](const Spot&) { return true; });
 }
 
@@ -93,16 +115,11 @@ std::optional<Errand> PickEgg(const IslandView& v, const Memory& m) {
   return Nearest(v, m, v.freeEggs, TOUCHING, [](const Spot&) { return true; });
 }
 
-// An intake's good goes in once no zone wants it as it is: the work place makes of it what the zones want.
+// An intake's good goes in while what it makes is short, nothing wants the good as it is, and a dragon works there.
 std::optional<Errand> Feed(const IslandView& v, const Memory& m) {
-  std::map<int, int> shortfall = Shortfall(v);
+  std::map<int, int> asIs = WantedAsIs(v), shortfall = Shortfall(v);
   return Nearest(v, m, v.intakes, IN_A_ZONE, [&](const Intake& i) {
-    if (v.BagHolds(i.takes) == 0) return false;
-    for (const PayPlace& p : v.payPlaces)
-      if (p.role == Role::Zone)
-        for (const ItemWithAmount& w : p.wanted)
-          if (w.itemId == i.takes && w.amount > 0) return false;  // paid as it is first
-    return true;
+    return i.worked && v.BagHolds(i.takes) > 0 && !Short(asIs, i.takes) && (i.makes < 0 || Short(shortfall, i.makes));
   });
 }
 
@@ -151,11 +168,17 @@ std::optional<Errand> Trade(const IslandView& v, const Memory& m) {
 
 }  // namespace
 
-std::map<int, int> Shortfall(const IslandView& v) {
+std::map<int, int> WantedAsIs(const IslandView& v) {
   std::map<int, int> wanted;
+  bool buyingAnEgg = EggsWanted(v);
   for (const PayPlace& p : v.payPlaces)
-    if (p.role == Role::Zone)
+    if (p.role == Role::Zone || (p.role == Role::EggMerchant && buyingAnEgg))
       for (const ItemWithAmount& w : p.wanted) wanted[w.itemId] += w.amount;
+  return wanted;
+}
+
+std::map<int, int> Shortfall(const IslandView& v) {
+  std::map<int, int> wanted = WantedAsIs(v);
   // Goods that nothing yields as they are are made at a work place out of what its intake takes.
   std::set<int> yielded;
   for (const Source& s : v.sources)
@@ -164,7 +187,8 @@ std::map<int, int> Shortfall(const IslandView& v) {
   for (auto& [id, amount] : wanted)
     if (!yielded.contains(id)) made += amount;
   if (made > 0)
-    for (const Intake& i : v.intakes) wanted[i.takes] = std::max(wanted[i.takes], 0) + made;
+    for (const Intake& i : v.intakes)
+      if (i.worked) wanted[i.takes] = std::max(wanted[i.takes], 0) + made;
   for (auto& [id, amount] : wanted) amount -= v.BagHolds(id);
   return wanted;
 }
@@ -174,9 +198,9 @@ const std::vector<Goal>& Goals() {
   static const std::vector<Goal> goals = {
       {"set the egg on a nest", SetEgg},
       {"pick up an egg", PickEgg},
+      {"buy an egg", BuyEgg},
       {"pay what the bag holds", Pay},
       {"buy an upgrade", BuyUpgrade},
-      {"buy an egg", BuyEgg},
       {"feed a work place", Feed},
       {"trade for gems", Trade},
       {"collect from a stock", [](const IslandView& v, const Memory& m) { return Gather(v, m, K::Stock); }},

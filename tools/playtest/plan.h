@@ -41,8 +41,11 @@ struct Goal {
 const std::vector<Goal>& Goals();
 std::optional<Errand> Choose(const IslandView& view, const Memory& memory);
 
-// Goods the zones that level the island up (not merchants or the trader) want beyond what the bag holds; a good
-// an intake takes counts as wanted while a zone waits for goods that nothing on the island yields as they are.
+// Goods the zones that level the island up (not merchants or the trader) want beyond what the bag holds, and an
+// egg's price while nests wait with no egg to be had; a good an intake takes counts as wanted while a zone waits
+// for goods that nothing on the island yields as they are.
 std::map<int, int> Shortfall(const IslandView& view);
+// What the zones (and an egg's price, as above) ask for as it is, the bag not counted.
+std::map<int, int> WantedAsIs(const IslandView& view);
 
 }  // namespace playtest

@@ -34,11 +34,18 @@ struct Island {
     v.sources.push_back({kind, Key(), std::move(name), at, {id}});
     return *this;
   }
-  Island& Intake(std::string name, glm::vec2 at, int takes) {
-    v.intakes.push_back({Key(), std::move(name), at, takes});
+  Island& Intake(std::string name, glm::vec2 at, int takes, bool worked = true) {
+    v.intakes.push_back({Key(), std::move(name), at, takes, takes == FISH ? tollmere::Goods::FROZEN_FISH : ROAST, worked});
     return *this;
   }
-  Island& Nest(std::string name, glm::vec2 at) { v.eggNests.push_back({Key(), std::move(name), at}); return *this; }
+  Island& Locked(std::string name, glm::vec2 at, std::vector<tollmere::ItemWithAmount> wanted, int makes) {
+    v.payPlaces.push_back({Key(), std::move(name), Role::Zone, at, std::move(wanted), makes});
+    return *this;
+  }
+  Island& Nest(std::string name, glm::vec2 at, int makes = FRUIT) {
+    v.eggNests.push_back({Key(), std::move(name), at, makes});
+    return *this;
+  }
   Island& Egg(glm::vec2 at) { v.freeEggs.push_back({Key(), "egg", at}); return *this; }
   Island& Carrying() { v.carryingEgg = true; return *this; }
 };
@@ -57,6 +64,13 @@ std::vector<Case> Cases() {
       {"an egg on the back goes to the nest that waits, before any paying",
        Make().Carrying().Nest("Farm nest", {5, 0}).Bag(FRUIT, 3).Alpha({{FRUIT, 3}}), "set the egg on a nest",
        "Farm nest"},
+      {"the egg goes to the nest whose dragon makes what the alpha lacks, though another is nearer",
+       Make().Carrying().Nest("Farm nest", {1, 0}).Nest("Grill nest", {9, 0}, ROAST).Alpha({{ROAST, 10}}),
+       "set the egg on a nest", "Grill nest"},
+      {"the egg is kept on the back while the place that would use it is still locked",
+       Make().Carrying().Nest("Farm nest", {1, 0}).Locked("Grill", {6, 0}, {{FRUIT, 5}}, ROAST).Alpha({{ROAST, 10}})
+           .Bag(FRUIT, 2).Yields(Source::Harvest, "Tree", {3, 0}, FRUIT),
+       "pay what the bag holds", "Grill"},
       {"a free egg is picked up while a nest waits",
        Make().Nest("Farm nest", {5, 0}).Egg({1, 1}).Alpha({{FRUIT, 3}}).Yields(Source::Harvest, "Tree", {2, 0}, FRUIT),
        "pick up an egg", "egg"},
@@ -71,9 +85,10 @@ std::vector<Case> Cases() {
        Make().Nest("Farm nest", {5, 0}).Egg({9, 9}).Wants("Egg Merchant", Role::EggMerchant, {3, 3}, {{FRUIT, 5}})
            .Bag(FRUIT, 5),
        "pick up an egg", "egg"},
-      {"no egg is bought before the bag holds its whole price",
-       Make().Nest("Farm nest", {5, 0}).Wants("Egg Merchant", Role::EggMerchant, {3, 3}, {{FRUIT, 5}}).Bag(FRUIT, 4),
-       nullptr, nullptr},
+      {"no egg is bought before the bag holds its whole price: the price is gathered first",
+       Make().Nest("Farm nest", {5, 0}).Wants("Egg Merchant", Role::EggMerchant, {3, 3}, {{FRUIT, 5}}).Bag(FRUIT, 4)
+           .Alpha({{ROAST, 10}}).Yields(Source::Harvest, "Pig", {1, 0}, PIG).Yields(Source::Harvest, "Tree", {4, 0}, FRUIT),
+       "harvest", "Tree"},
       {"an upgrade is bought only when the bag holds its whole price",
        Make().Wants("Merchant", Role::Merchant, {3, 3}, {{FRUIT, 10}}).Bag(FRUIT, 10), "buy an upgrade", "Merchant"},
       {"pigs the dragon wants as they are are paid, not grilled",
@@ -82,6 +97,19 @@ std::vector<Case> Cases() {
       {"pigs nobody wants as they are go on the grill",
        Make().Alpha({{ROAST, 2}}).Intake("Grill intake", {1, 0}, PIG).Bag(PIG, 4), "feed a work place",
        "Grill intake"},
+      {"a grill with no dragon is not fed: its pigs would never come out roasted",
+       Make().Alpha({{ROAST, 2}}).Intake("Grill intake", {1, 0}, PIG, false).Bag(PIG, 4)
+           .Yields(Source::Harvest, "Tree", {3, 0}, FRUIT),
+       "harvest", "Tree"},
+      {"pigs are not grilled while nobody asks for roast",
+       Make().Alpha({{FISH, 2}}).Intake("Grill intake", {1, 0}, PIG).Bag(PIG, 4)
+           .Yields(Source::Fishing, "Pond", {5, 0}, FISH),
+       "fish", "Pond"},
+      {"pigs the egg merchant asks for are not grilled while a nest waits for an egg",
+       Make().Alpha({{ROAST, 2}}).Intake("Grill intake", {1, 0}, PIG).Nest("Grill nest", {4, 0}, ROAST)
+           .Wants("Egg Merchant", Role::EggMerchant, {3, 3}, {{PIG, 5}}).Bag(PIG, 3)
+           .Yields(Source::Harvest, "Pig", {6, 0}, PIG),
+       "harvest", "Pig"},
       {"what a stock holds is collected before anything is hit",
        Make().Alpha({{ROAST, 2}}).Yields(Source::Stock, "Grill stock", {6, 0}, ROAST)
            .Yields(Source::Harvest, "Pig", {1, 0}, PIG).Intake("Grill intake", {1, 0}, PIG),
@@ -140,6 +168,15 @@ TEST(Plan, TheShortfallCountsTheBag) {
   auto shortfall = Shortfall(island.v);
   EXPECT_EQ(shortfall[FRUIT], 4);
   EXPECT_EQ(shortfall[PIG], 2);
+}
+
+TEST(Plan, AnEggsPriceIsWantedOnlyWhileANestWaitsWithNoEggToBeHad) {
+  auto island = [] {
+    return Make().Nest("Farm nest", {5, 0}).Wants("Egg Merchant", Role::EggMerchant, {3, 3}, {{FRUIT, 5}});
+  };
+  EXPECT_EQ(Shortfall(island().v)[FRUIT], 5);
+  EXPECT_EQ(Shortfall(island().Egg({9, 9}).v)[FRUIT], 0);
+  EXPECT_EQ(Shortfall(island().Carrying().v)[FRUIT], 0);
 }
 
 TEST(Roles, ThePlacesNamesTellWhatAZoneIs) {
