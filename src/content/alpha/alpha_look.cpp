@@ -163,7 +163,26 @@ void RegisterRewardIcons(engine::Resources& resources) {
   set("levelup_clear", "Next island");
 }
 
+const AlphaSpecies& SpeciesOfType(int type) {
+  for (const AlphaSpecies& species : SPECIES)
+    if (species.type == type) return species;
+  return SPECIES[0];
+}
+
 }  // namespace
+
+ModelLibrary::Shared AlphaHead(int type, int look) {
+  const AlphaSpecies& species = SpeciesOfType(type);
+  look = std::clamp(look, 1, ALPHA_LEVELS);
+  auto& models = engine::Engine::Current().Service<ModelLibrary>();
+  return models.Cached(fmt::format("alpha-head/{}/{}", species.type, look), [&species, look] {
+    engine::Model head = BuildDragonHead(species.kind, (look - 1) / float(ALPHA_LEVELS - 1),
+                                         look == 1 ? Outfit::Shell : Outfit::None, 1);
+    // The body's tint is the renderer's; a portrait has none, so the head wears it in its colours.
+    for (engine::Vertex& v : head.verts) v.colour = glm::vec4(glm::vec3(v.colour) * glm::vec3(species.tint), v.colour.w);
+    return head;
+  });
+}
 
 void RegisterAlphaDragonModels(engine::Resources& resources) {
   for (const AlphaSpecies& species : SPECIES)

@@ -5,6 +5,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
+#include "content/models/model_library.h"
 
 namespace engine {
 class Container;
@@ -17,7 +18,9 @@ class RequirementsUI;
 
 namespace content {
 
-class ModelLibrary;
+// The head of a type's dragon at a look (1, a hatchling in its shell, to the last), coloured as its body: for
+// portraits.
+ModelLibrary::Shared AlphaHead(int type, int look);
 
 // "AlphaDragon/Type001/Level0" and on, once per engine.
 void RegisterAlphaDragonModels(engine::Resources& resources);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "content/alpha/alpha_look.h"
 #include "content/effects/effects.h"
 #include "content/hud/hud_look.h"
 #include "content/models/dragon.h"
@@ -18,7 +19,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/safe_area.h"
 #include "engine/ui/text.h"
+#include "game/foundation/data/alpha_dragon_database.h"
 #include "game/foundation/data/collectable_database.h"
+#include "game/foundation/data/player_status_database.h"
 #include "game/hud/goods_effect_ui.h"
 #include "game/hud/progress_ui.h"
 #include "game/hud/resources_ui.h"
@@ -55,15 +58,13 @@ void Untouchable(engine::Object& o) {
   for (auto* graphic : o.GetAllInChildren<engine::Graphic>(true)) graphic->hitTarget = false;
 }
 
+// The island's own dragon at a level: the game's levels start at 0, the dragon's looks at 1, in its shell.
 std::shared_ptr<engine::RenderTexture> HeadPortrait(int level) {
-  auto& models = engine::Engine::Current().Service<ModelLibrary>();
-  // The game's levels start at 0; the dragon's looks at 1, in its shell.
-  int look = std::clamp(level + 1, 1, ALPHA_LEVELS);
-  auto head = models.Cached(fmt::format("alpha-head/{}", look), [look] {
-    return BuildDragonHead(DragonKind::Ember, (look - 1) / float(ALPHA_LEVELS - 1),
-                           look == 1 ? Outfit::Shell : Outfit::None, 1);
-  });
-  return engine::Icons::Of().Portrait(head, HEAD_TURN);
+  int type = 1;
+  if (auto* status = tollmere::DatabaseCenter::Get<tollmere::PlayerStatusDatabase>())
+    if (auto* alpha = tollmere::DatabaseCenter::Get<tollmere::AlphaDragonDatabase>())
+      type = alpha->GetWorldAlphaDragonData(status->GetWorld()).type;
+  return engine::Icons::Of().Portrait(AlphaHead(type, level + 1), HEAD_TURN);
 }
 
 // Shows its check point's level: that level's head, a green ring once reached.
