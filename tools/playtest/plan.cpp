@@ -15,6 +15,8 @@ constexpr float UNNEEDED_DETOUR = 1000;  // a target of a good nobody is short o
 constexpr float IN_A_ZONE = 0.5f;        // zones work for a player who stands inside
 constexpr float TOUCHING = 0.3f;         // an egg is picked up by touching it
 constexpr float IN_REACH = 1.1f;         // the weapon swings by itself at a target this near
+constexpr size_t SPARE_GOODS = 15;       // goods carried on the chance that they are asked for next
+constexpr int LOAD = 8;                  // goods worth a walk to a zone while more can be gathered
 
 float Near(const IslandView& v, glm::vec2 p) { return glm::length(p - v.PlayerAt()); }
 
@@ -64,7 +66,21 @@ std::vector<Named> PayPlacesOf(const IslandView& v, Role role) {
   return found;
 }
 
-// Pays where the bag can pay: the nearest zone that wants what it holds.
+int Wanted(const std::vector<ItemWithAmount>& wanted) {
+  int n = 0;
+  for (const ItemWithAmount& w : wanted) n += w.amount;
+  return n;
+}
+
+// Pays where the bag holds a load worth the walk, or all the zone still wants.
+std::optional<Errand> PayALoad(const IslandView& v, const Memory& m) {
+  return Nearest(v, m, PayPlacesOf(v, Role::Zone), IN_A_ZONE, [&](const Named& p) {
+    int payable = Payable(v, p.place->wanted);
+    return payable > 0 && payable >= std::min(LOAD, Wanted(p.place->wanted));
+  });
+}
+
+// Pays what the bag holds once nothing more can be gathered.
 std::optional<Errand> Pay(const IslandView& v, const Memory& m) {
   return Nearest(v, m, PayPlacesOf(v, Role::Zone), IN_A_ZONE,
                  [&](const Named& p) { return Payable(v, p.place->wanted) > 0; });
@@ -140,9 +156,10 @@ std::optional<Errand> Gather(const IslandView& v, const Memory& m, Source::Kind 
   return Nearest(v, m, places, kind == Source::Harvest ? IN_REACH : IN_A_ZONE, [](const Spot&) { return true; });
 }
 
-// Nothing short can be had: the nearest thing to hit, as the goods it yields may be asked for next.
+// Nothing short can be had: the nearest thing to hit, as the goods it yields may be asked for next; a few only, as a
+// player would not carry a mountain of them.
 std::optional<Errand> HarvestAnything(const IslandView& v, const Memory& m) {
-  if (v.BagFull() || !AnythingWanted(v)) return std::nullopt;
+  if (v.BagFull() || !AnythingWanted(v) || v.Bag().size() >= SPARE_GOODS) return std::nullopt;
   std::optional<Errand> best;
   float bestDistance = 1e9f;
   for (const Source& s : v.sources) {
@@ -199,13 +216,14 @@ const std::vector<Goal>& Goals() {
       {"set the egg on a nest", SetEgg},
       {"pick up an egg", PickEgg},
       {"buy an egg", BuyEgg},
-      {"pay what the bag holds", Pay},
+      {"pay what the bag holds", PayALoad},
       {"buy an upgrade", BuyUpgrade},
       {"feed a work place", Feed},
       {"trade for gems", Trade},
       {"collect from a stock", [](const IslandView& v, const Memory& m) { return Gather(v, m, K::Stock); }},
       {"fish", [](const IslandView& v, const Memory& m) { return Gather(v, m, K::Fishing); }},
       {"harvest", [](const IslandView& v, const Memory& m) { return Gather(v, m, K::Harvest); }},
+      {"pay what the bag holds", Pay},
       {"harvest", HarvestAnything},
   };
   return goals;
