@@ -13,6 +13,7 @@ namespace content {
 
 struct LandColours {
   glm::vec3 grass{1};                     // over the ground shader's own green; paths and the pond keep theirs
+  float grassHue = 1;                     // how much of that green's hue the tint keeps: 0 greys it first (snow)
   int lip = 0x78CC46, lipShade = 0x44A43C;  // the grass's rounded edge
   int cliffDark = 0xA8643C, cliffLight = 0xE2A468;
   glm::vec3 sea{1};

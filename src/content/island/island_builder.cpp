@@ -98,7 +98,7 @@ BuiltIsland BuildIsland(engine::Scene& scene, const IslandLayout& layout, ModelL
 
   Land land = BuildLand(layout.land);
   Put(scene, *built.land, "Grass", std::make_shared<engine::Model>(std::move(land.top)),
-      {.surface = engine::Surface::Grass, .tint = glm::vec4(layout.land.colours.grass, 1)}, false);
+      {.surface = engine::Surface::Grass, .tint = glm::vec4(layout.land.colours.grass, layout.land.colours.grassHue)}, false);
   Put(scene, *built.land, "Cliff", std::make_shared<engine::Model>(std::move(land.sides)), {}, false);
   Put(scene, *built.land, "Sea", std::make_shared<engine::Model>(std::move(land.sea)),
       {.surface = engine::Surface::Sea, .tint = glm::vec4(layout.land.colours.sea, 1)}, false);

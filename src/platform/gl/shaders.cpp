@@ -133,7 +133,7 @@ void main() {
   c = mix(c, c * vec3(1.08, 1.04, 1), inside(big + fine * .16 + .22, .05));
   float path = m.g + fine * .08;
   c = mix(c, hex(0x62B640), .55 * inside(path - .13, px));
-  c *= vColour.rgb;  // the biome turns the grass alone
+  c = mix(vec3(dot(c, vec3(.3, .59, .11))), c, vColour.a) * vColour.rgb;  // the biome turns the grass alone
   vec3 dirt = mix(hex(0xF7DB9C), hex(0xEEC57E), smoothstep(-.8, 0., path));
   dirt = mix(dirt, hex(0xD5A160), inside(-behind.g - fine * .08, px) * .8);
   c = mix(c, dirt * (1. - .035 * inside(fine + .72, .1)), inside(path, px));
