@@ -16,6 +16,7 @@ class Object;
 namespace tollmere {
 class Beacon;
 class ConsumeController;
+class MerchantConsumer;
 }  // namespace tollmere
 
 namespace content {
@@ -39,6 +40,9 @@ struct StallLook {
   void (*counter)(engine::Kit& k);
 };
 Stall BuildStall(PlaceBuild& b, const Place& place, const StallLook& look);
+// The paying side of a stall that sells behind a requirement: the requirement, its panel over the counter and the
+// consumer that takes the goods at the stall's ring.
+tollmere::MerchantConsumer& AddMerchantConsumer(const Stall& stall);
 
 // Idle, and a hop on the consumer's "sold" trigger.
 std::shared_ptr<const engine::AnimatorController> MerchantMoves();

@@ -115,16 +115,10 @@ class OfferSign : public engine::Component {
 bool BuildUpgradeMerchant(PlaceBuild& b, const Place& place, std::string&) {
   Stall stall = BuildStall(b, place, {"Upgrade Merchant", "Merchant", "Merchant Zone", "prop:merchant-stall", AddStall});
   engine::Object& root = *stall.root;
-  engine::Animator& animator = *stall.animator;
-  engine::Object& consumePoint = *stall.consumePoint;
-  tollmere::Beacon& beacon = *stall.beacon;
-  tollmere::ConsumeController& controller = *stall.controller;
 
   auto& merchant = root.Add<tollmere::UpgradeMerchant>();
   merchant.appearVFXId = Fx::SPARKLES;
   merchant.appearSFXId = Sfx::APPEAR;
-  auto& handler = root.Add<tollmere::RequirementHandler>();
-  auto& panel = AddRequirementsPanel(root, {.offset = {0, 4.6f, 0}});
 
   engine::Object& soldOut = WorldSign(root, "Sold Out", {0, 4.2f, 0}, {320, 110});
   engine::Object& soldPanel = hud::PanelAt(soldOut, hud::CENTRE, {0, 0}, {300, 96}, styles::RED, "Panel");
@@ -138,21 +132,27 @@ bool BuildUpgradeMerchant(PlaceBuild& b, const Place& place, std::string&) {
   offer.SetActive(false);
   root.Add<OfferSign>(merchant, offer, words);
 
-  auto& consumer = root.Add<tollmere::MerchantConsumer>();
-  consumer.beacon = beacon;
-  consumer.consumeController = controller;
-  consumer.requirementHandler = handler;
-  consumer.requirementsUI = panel;
-  consumer.soldOutUI = soldSign;
-  consumer.consumePoint = consumePoint;
-  consumer.animator = animator;
-  consumer.soldVFXId = Fx::COINS;
-  consumer.soldSFXId = Sfx::CONFETTI;
+  AddMerchantConsumer(stall).soldOutUI = soldSign;
   LetPointersThrough(root);
   return true;
 }
 
 }  // namespace
+
+tollmere::MerchantConsumer& AddMerchantConsumer(const Stall& stall) {
+  engine::Object& root = *stall.root;
+  auto& handler = root.Add<tollmere::RequirementHandler>();
+  auto& consumer = root.Add<tollmere::MerchantConsumer>();
+  consumer.beacon = *stall.beacon;
+  consumer.consumeController = *stall.controller;
+  consumer.requirementHandler = handler;
+  consumer.requirementsUI = AddRequirementsPanel(root, {.offset = {0, 4.6f, 0}});
+  consumer.consumePoint = *stall.consumePoint;
+  consumer.animator = *stall.animator;
+  consumer.soldVFXId = Fx::COINS;
+  consumer.soldSFXId = Sfx::CONFETTI;
+  return consumer;
+}
 
 Stall BuildStall(PlaceBuild& b, const Place& place, const StallLook& look) {
   engine::Object& root = b.scene.Create(look.name);

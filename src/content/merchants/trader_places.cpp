@@ -213,10 +213,6 @@ bool BuildEggMerchant(PlaceBuild& b, const Place& place, std::string& error) {
   }
   Stall stall = BuildStall(b, place, {"Egg Merchant", "Merchant", "Merchant Zone", "prop:egg-stall", AddEggStall});
   engine::Object& root = *stall.root;
-  engine::Animator& animator = *stall.animator;
-  engine::Object& consumePoint = *stall.consumePoint;
-  tollmere::Beacon& beacon = *stall.beacon;
-  tollmere::ConsumeController& controller = *stall.controller;
 
   // The straw bed where bought eggs lie ready, three abreast.
   engine::Object& bed = b.scene.Create("Egg Stock", &root);
@@ -240,17 +236,7 @@ bool BuildEggMerchant(PlaceBuild& b, const Place& place, std::string& error) {
   merchant.uiOutOfEggs = outOfEggs;
   merchant.uiOpenMoreNest = openMore;
 
-  auto& handler = root.Add<tollmere::RequirementHandler>();
-  auto& panel = AddRequirementsPanel(root, {.offset = {0, 4.6f, 0}});
-  auto& consumer = root.Add<tollmere::MerchantConsumer>();
-  consumer.beacon = beacon;
-  consumer.consumeController = controller;
-  consumer.requirementHandler = handler;
-  consumer.requirementsUI = panel;
-  consumer.consumePoint = consumePoint;
-  consumer.animator = animator;
-  consumer.soldVFXId = Fx::COINS;
-  consumer.soldSFXId = Sfx::CONFETTI;
+  AddMerchantConsumer(stall);
   LetPointersThrough(root);
   return true;
 }
