@@ -37,6 +37,7 @@ void SystemInstaller::Install(engine::Container& c) {
   c.Bind<ChoicePopupContext>().NonLazy();
   c.Bind<ChoicePopup>().FromScene();
   BindHeldBuffs(c);
+  BindTimedBuffs(c);
 }
 
 }  // namespace app

@@ -17,6 +17,11 @@ void BindWorkerDragons(engine::Container& c);  // the worker dragons of the slot
 void BindStage(engine::Container& c);  // the intro, the stage clear, the held buffs' listeners
 void BindHud(engine::Container& c);    // the play screen's display and the tutorials
 void BindIslandTutorials(engine::Container& c, int sceneId);  // what the later islands teach besides
+void BindInvasions(engine::Container& c);   // invasions: their schedule, creatures, spawn points and reward boxes
+void BindBlockBirds(engine::Container& c);  // the birds that keep a spawn point shut until fed
+void BindMonsters(engine::Container& c);    // monster zones and their monsters
+void BindEfficiency(engine::Container& c);  // the efficiency buff's firer and the potions of the island
 void BindHeldBuffs(engine::Container& system);
+void BindTimedBuffs(engine::Container& system);  // the timed buffs and the efficiency buff's controller
 
 }  // namespace app

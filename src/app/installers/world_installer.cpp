@@ -50,6 +50,10 @@ void WorldInstaller::Install(engine::Container& c) {
   BindProduction(c);
   BindWorkerDragons(c);
   BindStage(c);
+  BindInvasions(c);
+  BindBlockBirds(c);
+  BindMonsters(c);
+  BindEfficiency(c);
   c.ExecutionOrder<WorldDataCorrector>(CORRECTION_FIRST);
 }
 
