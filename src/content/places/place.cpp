@@ -18,6 +18,9 @@ struct RegisteredPlaces {
     RegisterMerchantPlaces(builders);
     RegisterStagePlaces(builders);
     RegisterEggPlaces(builders);
+    RegisterInvasionPlaces(builders);
+    RegisterBlockBirdPlaces(builders);
+    RegisterMonsterPlaces(builders);
   }
 };
 }  // namespace

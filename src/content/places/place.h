@@ -52,5 +52,8 @@ void RegisterWorkPlaces(PlaceBuilders& builders);
 void RegisterMerchantPlaces(PlaceBuilders& builders);
 void RegisterStagePlaces(PlaceBuilders& builders);
 void RegisterEggPlaces(PlaceBuilders& builders);
+void RegisterInvasionPlaces(PlaceBuilders& builders);  // creature spawn points
+void RegisterBlockBirdPlaces(PlaceBuilders& builders);
+void RegisterMonsterPlaces(PlaceBuilders& builders);    // monster zones
 
 }  // namespace content

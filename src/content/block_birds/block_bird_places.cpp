@@ -1,0 +1,7 @@
+#include "content/places/place.h"
+
+namespace content {
+
+void RegisterBlockBirdPlaces(PlaceBuilders&) {}
+
+}  // namespace content

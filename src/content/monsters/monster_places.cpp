@@ -1,0 +1,7 @@
+#include "content/places/place.h"
+
+namespace content {
+
+void RegisterMonsterPlaces(PlaceBuilders&) {}
+
+}  // namespace content
