@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/block_birds/block_bird_look.h"
 #include "content/sounds/sound_bank.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -140,6 +141,7 @@ void RegisterSounds(engine::Resources& resources) {
   for (auto [id, sound] : sounds)
     resources.Add(std::string(tollmere::SFX_FOLDER) + "/" + std::string(Name(sound)) + "_" + std::to_string(id),
                   std::make_shared<tollmere::SFXObject>(tollmere::SFXObject{.id = id, .clip = bank.Get(sound)}));
+  RegisterBlockBirdSounds(resources);
   // The invasion has no tense track of its own yet: it takes the calm one.
   const std::pair<int, Music> music[] = {
       {Bgm::WORLD, Music::Island}, {Bgm::INVASION, Music::Calm}, {Bgm::VICTORY, Music::Victory}};

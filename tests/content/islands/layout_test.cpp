@@ -54,6 +54,8 @@ const std::map<std::string, Footprint>& Footprints() {
       {"gem_trader", stall},
       {"egg_merchant", {{stall.ground[0], stall.ground[1], {-3.6f, -1.6f, .6f, 2.6f}}, stall.solid, stall.rings}},
       {"egg_stock", {{{-2.6f, 2.6f, -1.8f, 1.8f}}, {{-1.4f, 1.4f, -.9f, .9f}}, {{0, -2.4f}}}},
+      {"block_bird", {{{-1.2f, 1.2f, -1.2f, 4.2f}}, {{-1, 1, -1, 1}}, {{0, 2.9f}}}},
+      {"invasion_spawn", {{{-1.8f, 1.8f, -1.8f, 1.8f}}, {}, {}}},  // the burrow; creatures walk out over open ground
   };
   return kinds;
 }
