@@ -3,6 +3,7 @@
 #include "content/alpha/alpha_look.h"
 #include "content/effects/effects.h"
 #include "content/hud/hud_look.h"
+#include "content/hud/potion_slot_view.h"
 #include "content/models/dragon.h"
 #include "content/models/model_library.h"
 #include "content/screens/world_screens.h"
@@ -202,9 +203,10 @@ void BuildHudScreens(engine::Scene& scene) {
   engine::Object& safe = Stretched(root, "SafeArea");
   safe.Add<engine::SafeArea>();
   BuildProgressBar(safe);
-  BuildResourceColumn(safe);
+  auto& resources = BuildResourceColumn(safe);
   BuildGoodsEffect(safe);
   Untouchable(root);
+  BuildPotionSlot(resources.GetObject());  // after the rest: its button takes touches
   BuildNavigatorArrow(scene);
 }
 
