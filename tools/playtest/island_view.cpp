@@ -131,6 +131,18 @@ void LookAtThings(IslandView& v) {
     engine::Object& o = c->GetObject();
     if (auto* h = dynamic_cast<IHarvestable*>(c)) {
       if (!h->IsAlive() || o.GetInParent<Player>() == v.player) continue;  // its own health
+      // Invaders and reward boxes belong to the invasions' own code: known by their types' names, as a player
+      // knows them by their looks.
+      engine::Component& component = *c;
+      std::string type = typeid(component).name();
+      if (Has(type, "Creature")) {
+        v.invaders.push_back({h, o.Name(), Flat(o.Position())});
+        continue;
+      }
+      if (Has(type, "RewardBox")) {
+        v.boxes.push_back({h, o.Name(), Flat(o.Position())});
+        continue;
+      }
       int yields = Yield(*h);
       v.sources.push_back({Source::Harvest, h, o.Name(), Flat(o.Position()),
                            yields < 0 ? std::vector<int>{} : std::vector<int>{yields}});
@@ -151,6 +163,7 @@ void LookAtThings(IslandView& v) {
 Role RoleOf(const std::string& placeName, const std::string& zoneName, bool sellsAnOffer) {
   std::string names = Lower(placeName + " " + zoneName);
   if (Has(names, "trader")) return Role::Trader;
+  if (Has(names, "bird")) return Role::Bird;
   if (Has(names, "egg") && (sellsAnOffer || Has(names, "merchant"))) return Role::EggMerchant;
   if (sellsAnOffer || Has(names, "merchant")) return Role::Merchant;
   return Role::Zone;

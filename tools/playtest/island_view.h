@@ -26,6 +26,7 @@ enum class Role {
   Merchant,     // sells an upgrade: paid only when the bag holds the whole price
   EggMerchant,  // sells an egg: worth it only while a nest waits and no egg is to be had
   Trader,       // takes any good for gems: a way to empty a bag of goods nobody wants
+  Bird,         // a block bird: eats goods of its kinds until it has had enough, asking for more than it needs
 };
 
 struct PayPlace {
@@ -86,6 +87,8 @@ struct IslandView {
   std::vector<Intake> intakes;
   std::vector<Spot> freeEggs;
   std::vector<Spot> eggNests;  // nests waiting for an egg, their zones open
+  std::vector<Spot> invaders;  // live creatures of an invasion, threatening the island's dragons
+  std::vector<Spot> boxes;     // reward boxes still shut
 
   static IslandView Look();
   bool Playable() const { return player && stick && !loading && !locked; }

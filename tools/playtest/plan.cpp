@@ -112,6 +112,16 @@ std::set<int> OnlyMade(const IslandView& v, const std::map<int, int>& shortfall)
   return made;
 }
 
+// Invaders are fought off first: they scare the dragons from their work.
+std::optional<Errand> Fight(const IslandView& v, const Memory& m) {
+  return Nearest(v, m, v.invaders, IN_REACH, [](const Spot&) { return true; });
+}
+
+// The box an invasion leaves is broken open for its goods.
+std::optional<Errand> BreakBox(const IslandView& v, const Memory& m) {
+  return Nearest(v, m, v.boxes, IN_REACH, [](const Spot&) { return true; });
+}
+
 // The egg goes where its dragon will make a good that is short and that only a dragon makes (the grill, while the
 // alpha asks for roast); while such a place is still locked the egg stays on the back. Else any nest whose good is
 // short, else the nearest.
@@ -170,6 +180,12 @@ std::optional<Errand> HarvestAnything(const IslandView& v, const Memory& m) {
   return best;
 }
 
+// A bird is fed what the bag holds of its kinds once the island's own zones have had theirs.
+std::optional<Errand> FeedBird(const IslandView& v, const Memory& m) {
+  return Nearest(v, m, PayPlacesOf(v, Role::Bird), IN_A_ZONE,
+                 [&](const Named& p) { return Payable(v, p.place->wanted) > 0; });
+}
+
 // A full bag of goods nobody asks for goes to the trader for gems.
 std::optional<Errand> Trade(const IslandView& v, const Memory& m) {
   if (!v.BagFull()) return std::nullopt;
@@ -213,6 +229,8 @@ std::map<int, int> Shortfall(const IslandView& v) {
 const std::vector<Goal>& Goals() {
   using K = Source::Kind;
   static const std::vector<Goal> goals = {
+      {"fight off an invader", Fight},
+      {"break the reward box", BreakBox},
       {"set the egg on a nest", SetEgg},
       {"pick up an egg", PickEgg},
       {"buy an egg", BuyEgg},
@@ -224,6 +242,7 @@ const std::vector<Goal>& Goals() {
       {"fish", [](const IslandView& v, const Memory& m) { return Gather(v, m, K::Fishing); }},
       {"harvest", [](const IslandView& v, const Memory& m) { return Gather(v, m, K::Harvest); }},
       {"pay what the bag holds", Pay},
+      {"feed the bird", FeedBird},
       {"harvest", HarvestAnything},
   };
   return goals;

@@ -48,6 +48,8 @@ struct Island {
   }
   Island& Egg(glm::vec2 at) { v.freeEggs.push_back({Key(), "egg", at}); return *this; }
   Island& Carrying() { v.carryingEgg = true; return *this; }
+  Island& Invader(glm::vec2 at) { v.invaders.push_back({Key(), "Creature", at}); return *this; }
+  Island& Box(glm::vec2 at) { v.boxes.push_back({Key(), "Reward Box", at}); return *this; }
 };
 
 struct Case {
@@ -61,6 +63,12 @@ Island Make() { return Island{}; }
 
 std::vector<Case> Cases() {
   return {
+      {"an invader is fought off before anything else, a reward box before any errand of the island",
+       Make().Invader({9, 9}).Box({1, 1}).Carrying().Nest("Farm nest", {1, 0}).Alpha({{FRUIT, 3}}).Bag(FRUIT, 3),
+       "fight off an invader", "Creature"},
+      {"the box an invasion left is broken open",
+       Make().Box({4, 4}).Carrying().Nest("Farm nest", {1, 0}).Alpha({{FRUIT, 3}}).Bag(FRUIT, 3),
+       "break the reward box", "Reward Box"},
       {"an egg on the back goes to the nest that waits, before any paying",
        Make().Carrying().Nest("Farm nest", {5, 0}).Bag(FRUIT, 3).Alpha({{FRUIT, 3}}), "set the egg on a nest",
        "Farm nest"},
@@ -140,6 +148,9 @@ std::vector<Case> Cases() {
        "pay what the bag holds", "Alpha"},
       {"while nothing short can be had, a few spare goods are gathered, not a mountain",
        Make().Alpha({{ROAST, 2}}).Bag(PIG, 15).Yields(Source::Harvest, "Tree", {1, 0}, FRUIT), nullptr, nullptr},
+      {"the bird is fed what the bag holds of its kinds once the zones have had theirs",
+       Make().Alpha({{ROAST, 2}}).Wants("Block Bird", Role::Bird, {3, 3}, {{PIG, 10000}, {FRUIT, 10000}}).Bag(FRUIT, 2),
+       "feed the bird", "Block Bird"},
       {"nothing is hit once nothing is wanted", Make().Yields(Source::Harvest, "Tree", {1, 0}, FRUIT), nullptr,
        nullptr},
   };
@@ -186,6 +197,11 @@ TEST(Plan, AnEggsPriceIsWantedOnlyWhileANestWaitsWithNoEggToBeHad) {
   EXPECT_EQ(Shortfall(island().Carrying().v)[FRUIT], 0);
 }
 
+TEST(Plan, ABirdsEndlessWantIsNoShortfall) {
+  Island island = Make().Alpha({{ROAST, 2}}).Wants("Block Bird", Role::Bird, {3, 3}, {{PIG, 10000}});
+  EXPECT_EQ(Shortfall(island.v)[PIG], 0);
+}
+
 TEST(Roles, ThePlacesNamesTellWhatAZoneIs) {
   struct {
     const char* place;
@@ -198,6 +214,7 @@ TEST(Roles, ThePlacesNamesTellWhatAZoneIs) {
       {"Stall", "Zone", true, Role::Merchant},
       {"Egg Merchant", "Merchant Zone", true, Role::EggMerchant},
       {"Gem Trader", "Trade Zone", false, Role::Trader},
+      {"Block Bird 301", "Bird Zone", false, Role::Bird},
       {"Dragon Egg Nest", "Zone", false, Role::Zone},  // a nest is no merchant, though it names eggs
   };
   for (auto& c : cases) EXPECT_EQ(RoleOf(c.place, c.zone, c.sells), c.role) << c.place;
