@@ -12,6 +12,7 @@
 #include "game/foundation/data/alpha_dragon_database.h"
 #include "game/foundation/data/collectable_database.h"
 #include "game/foundation/data/database.h"
+#include "game/foundation/data/efficiency_buff_database.h"
 #include "game/foundation/data/player_status_database.h"
 #include "game/foundation/loading/loading_manager.h"
 #include "game/alpha/locked_work_place_zone.h"
@@ -195,6 +196,8 @@ IslandView IslandView::Look() {
     v.worldNumber = DatabaseCenter::Get<PlayerStatusDatabase>()->GetWorld();
     v.alphaLevel = DatabaseCenter::Get<AlphaDragonDatabase>()->CurrentLevel();
   }
+  if (DatabaseCenter::IsRegistered(typeid(EfficiencyBuffDataBase)))
+    v.potions = DatabaseCenter::Get<EfficiencyBuffDataBase>()->EfficiencyItemCount();
   v.loading = LoadingManager::Instance().Loading();
   v.locked = Joystick::IsLock();
   if (v.player) {

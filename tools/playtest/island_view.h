@@ -82,6 +82,7 @@ struct IslandView {
   std::vector<int> bag;  // goods' ids, bottom first
   bool bagFull = false;
   bool carryingEgg = false;
+  int potions = 0;  // efficiency potions held
   std::vector<PayPlace> payPlaces;  // every zone that takes goods, with what it still wants
   std::vector<Source> sources;
   std::vector<Intake> intakes;

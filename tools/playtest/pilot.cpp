@@ -146,6 +146,10 @@ bool Pilot::TapButtons(engine::PointerInput& pointers, const IslandView& view) {
     auto it = screensSince_.find(screen);
     return it == screensSince_.end() ? 0.f : float(t_ - it->second);
   });
+  // A potion held is drunk at once: the workers hurry for a minute. With none, the slot offers a video: left alone.
+  if (!tap && view.potions > 0)
+    for (const SeenButton& b : seen)
+      if (b.name == "Potion") tap = b;
   if (!tap) return false;
   Tell(nlohmann::json{{"t", options_.offset + t_}, {"tap", tap->name}, {"screen", tap->screen}}.dump());
   finger_.Tap(pointers, tap->at);
