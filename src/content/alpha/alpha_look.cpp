@@ -42,7 +42,8 @@ namespace {
 
 // The dragon: majestic at the last level, a hatchling in its shell at the first.
 // Each island's species stands apart by its outline: horns, wings, tail and build. There are four built species
-// for five islands, so the tropic one is the ember dragon drawn long and lean in the lagoon's colours.
+// for six islands, so the tropic one is the ember dragon drawn long and lean in the lagoon's colours, and the
+// volcano's is the crag dragon drawn stocky in the red of its lava.
 struct AlphaSpecies {
   int type;
   DragonKind kind;
@@ -55,6 +56,7 @@ constexpr AlphaSpecies SPECIES[] = {
     {3, DragonKind::Crag},
     {4, DragonKind::Ember, {.84f, 1.12f, 1.22f}, {.55f, 1.05f, 1.45f, 1}},
     {5, DragonKind::Frost},
+    {6, DragonKind::Crag, {1.14f, .96f, 1.04f}, {1.5f, .72f, .5f, 1}},  // the volcano's: stocky, lava red
 };
 constexpr float ALPHA_SIZE = 2.05f, SWELL = 1.25f;
 constexpr glm::vec3 MOUTH{0, .78f, .42f};         // of the model's height and depth, from its feet
