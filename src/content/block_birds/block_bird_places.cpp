@@ -37,16 +37,18 @@ namespace {
 using engine::Kit;
 using glm::vec3;
 
-constexpr float BIRD_SCALE = 1.35f;
+constexpr float BIRD_SCALE = 1.5f;
+// The bird turns from its ring towards the camera, so that the player sees its face while feeding it.
+constexpr float BIRD_TURN = -45;
 constexpr float ZONE_RADIUS = 1.2f, MARKER_SIZE = 2.4f;
 constexpr vec3 ZONE_AT{0, 0, 2.9f};           // in front of the bird, where it looks
 constexpr vec3 CONSUME_AT{0, 1.6f, .8f};      // its beak
 constexpr vec3 HEARTS_AT{0, 2.6f, 0};
 constexpr vec3 FLY_AWAY_AT{14, 16, -40};      // high over the sea behind it
 constexpr float BODY_RADIUS = 1;
-constexpr vec3 SIGN_AT{0, 4.1f, 0};
-constexpr glm::vec2 PANEL{360, 200};
-constexpr float GOOD_ICON = 64;
+constexpr vec3 SIGN_AT{0, 5.4f, 0};  // clear of its crest
+constexpr glm::vec2 PANEL{320, 180};
+constexpr float GOOD_ICON = 58;
 constexpr glm::vec3 ICON_VIEW{-20, 25, 10};
 
 // A tree stump the bird sits on.
@@ -58,7 +60,7 @@ void AddPerch(Kit& k) {
 // The goods the bird takes, in a row under the bar.
 engine::Object& KindsRow(engine::Object& parent, const std::vector<int>& kinds) {
   auto& models = engine::Engine::Current().Service<ModelLibrary>();
-  engine::Object& row = hud::Put(parent, hud::CENTRE, {0, 52}, {PANEL.x - 30, GOOD_ICON}, "Goods");
+  engine::Object& row = hud::Put(parent, hud::CENTRE, {0, 46}, {PANEL.x - 30, GOOD_ICON}, "Goods");
   float step = GOOD_ICON * .95f, first = -step * (float(kinds.size()) - 1) / 2.f;
   for (size_t i = 0; i < kinds.size(); i++) {
     if (kinds[i] < 0 || kinds[i] >= GOOD_COUNT) continue;
@@ -73,7 +75,7 @@ engine::Object& BuildSign(engine::Object& root, tollmere::BlockBirdUI*& ui, cons
   engine::Object& canvas = WorldSign(root, "Bird Sign", SIGN_AT, PANEL);
   engine::Object& panel = hud::PanelAt(canvas, hud::CENTRE, {0, 0}, PANEL, styles::BUBBLE, "Bubble");
   panel.Get<engine::Panel>()->style.radius = 40;
-  engine::Text& paid = hud::Ink(hud::Label(panel, hud::CENTRE, {0, -58}, "0/0", 46));
+  engine::Text& paid = hud::Ink(hud::Label(panel, hud::CENTRE, {0, -50}, "0/0", 42));
   engine::Object& track = hud::PanelAt(panel, hud::CENTRE, {0, -6}, {PANEL.x - 60, 26}, styles::DIM, "Track");
   engine::Object& bar = hud::Put(track, hud::CENTRE, {0, 0}, {PANEL.x - 66, 20}, "Fill");
   auto& fill = bar.Add<engine::Image>(engine::ImageSettings{
@@ -113,6 +115,7 @@ bool BuildBirdPlace(PlaceBuild& b, const Place& place, std::string& error) {
   engine::Object& model = b.scene.Create("Bird", &root);
   model.SetLocalPosition({0, .5f, 0});
   model.SetLocalScale(BIRD_SCALE);
+  model.SetLocalEuler({0, BIRD_TURN, 0});
   auto defaultFace = b.models.Cached("block-bird", [] { return BuildBlockBird(PLAY_DETAIL, false); });
   auto happyFace = b.models.Cached("block-bird:happy", [] { return BuildBlockBird(PLAY_DETAIL, true); });
   auto& body = model.Add<engine::MeshRenderer>(defaultFace);
