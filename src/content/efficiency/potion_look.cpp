@@ -26,7 +26,7 @@ namespace {
 using engine::Glow;
 using engine::Kit;
 
-constexpr float TOUCH_RADIUS = .9f;
+constexpr float TOUCH_RADIUS = .9f, BOTTLE_SIZE = 1.4f;
 constexpr float SPIN_DEGREES = 90, BOB_HEIGHT = .12f, BOB_SPEED = 2.6f, FLOAT_HEIGHT = .25f;
 constexpr int GUIDE_ORDER = 800;  // over the play screen, under the ad card
 
@@ -54,8 +54,8 @@ class PotionHover : public engine::Component {
 
 std::shared_ptr<const engine::Model> RingModel() {
   Kit k(1);
-  k.Hoop({0, .03f, 0}, .62f, .06f, Glow(0xFFB8F8));
-  k.Hoop({0, .02f, 0}, .42f, .03f, Glow(0xFFF0FF));
+  k.Hoop({0, .03f, 0}, .8f, .07f, Glow(0xFFB8F8));
+  k.Hoop({0, .02f, 0}, .55f, .035f, Glow(0xFFF0FF));
   return std::make_shared<const engine::Model>(k.Done());
 }
 
@@ -89,7 +89,7 @@ engine::Template GuideTemplate() {
     hud::PanelAt(root, hud::CENTRE, {0, 0}, {4000, 4000}, styles::DIM, "Dim");
     engine::Object& panel = hud::PanelAt(root, hud::CENTRE, {0, -40}, {820, 620}, styles::CREAM, "Panel");
     hud::Label(panel, hud::TOP, {0, 80}, "Rainbow potion!", 68, styles::TITLE_GOLD);
-    hud::Ink(hud::Label(panel, hud::CENTRE, {0, -20}, "Tap it by your goods:\nevery dragon works faster\nfor a minute.", 46));
+    hud::Ink(hud::Label(panel, hud::CENTRE, {0, -20}, "Tap the potion under your goods:\nevery dragon works faster\nfor a minute.", 46));
     engine::Text* label = nullptr;
     engine::Button& ok = hud::WideButton(panel, {0, 200}, {360, 120}, styles::GREEN, "Ok", label, "OK", 56);
     engine::Ref<engine::Object> self = root;
@@ -104,14 +104,18 @@ engine::Template GuideTemplate() {
 
 engine::Model BuildPotionModel(float detail) {
   Kit k(detail);
-  // The round belly of brew, a short glass neck, a cork, and glints that make it glow.
-  k.Ball({0, .42f, 0}, .4f, BREW);
-  k.Ball({0, .44f, 0}, {.3f, .28f, .3f}, Glow(0xFFC8FA));
-  k.Lathe({0, .7f, 0}, {{.17f, 0}, {.13f, .12f}, {.13f, .24f}, {.17f, .28f}, {0, .28f}}, GLASS);
-  k.Hoop({0, .8f, 0}, .14f, .035f, palette::Gold);
-  k.Lathe({0, .95f, 0}, {{.12f, 0}, {.14f, .1f}, {.13f, .18f}, {0, .19f}}, CORK);
-  k.Ball({-.16f, .58f, .27f}, {.08f, .11f, .04f}, Glow(0xFFFFFF));
-  k.Ball({.2f, .3f, .3f}, .045f, Glow(0xFFFFFF));
+  // The round belly of brew, a short glass neck, a cork, and glints that make it glow; a size up from the goods,
+  // so it reads as a prize on the ground.
+  k.At({0, 0, 0}, {0, 0, 0}, BOTTLE_SIZE, [&] {
+    k.Ball({0, .42f, 0}, .4f, BREW);
+    for (glm::vec3 bubble : {glm::vec3{.22f, .55f, .28f}, glm::vec3{-.3f, .36f, .22f}, glm::vec3{.05f, .24f, .37f}})
+      k.Ball(bubble, .06f, Glow(0xFFD8FC));
+    k.Lathe({0, .7f, 0}, {{.17f, 0}, {.13f, .12f}, {.13f, .24f}, {.17f, .28f}, {0, .28f}}, GLASS);
+    k.Hoop({0, .8f, 0}, .14f, .035f, palette::Gold);
+    k.Lathe({0, .95f, 0}, {{.12f, 0}, {.14f, .1f}, {.13f, .18f}, {0, .19f}}, CORK);
+    k.Ball({-.16f, .58f, .27f}, {.08f, .11f, .04f}, Glow(0xFFFFFF));
+    k.Ball({.2f, .3f, .3f}, .045f, Glow(0xFFFFFF));
+  });
   return k.Done();
 }
 
