@@ -4,14 +4,18 @@
 
 #include "engine/core/resources.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/data/data_fixture.h"
 #include "game/efficiency/efficiency_buff_carry_over.h"
 #include "game/efficiency/efficiency_buff_controller.h"
 #include "game/efficiency/efficiency_potion.h"
+#include "game/efficiency/potion_slot.h"
 #include "game/efficiency/potion_slot_context.h"
 #include "game/foundation/data/rv_ticket_database.h"
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
+#include "game/hud/resources_ui.h"
 #include "game/player/player.h"
 #include "game/workers/worker_dragon.h"
 
@@ -209,6 +213,38 @@ TEST_F(EfficiencyTest, WorkersOfAnIslandComposedWhileTheBuffRunsStartBuffed) {
     EXPECT_EQ(worker.Buff().IsBuff(), running);
     EXPECT_EQ(worker.GetAttackCooldown() < resting, running);
   }
+}
+
+
+TEST_F(EfficiencyTest, TheSlotSitsUnderTheRowsShowsFromTheFirstPotionAndUsesOneAPress) {
+  engine::Scene& hud = engine.scenes.CreateEmpty("World001");
+  engine::Object& column = hud.Create("ResourcesUI");
+  column.Add<engine::RectTransform>();
+  auto& resources = column.Add<ResourcesUI>();
+  hud.Create("GemSlot", &column).Add<engine::RectTransform>();
+  column.Children().back()->Add<GemSlot>();
+  engine::Object& slotObject = hud.Create("PotionSlot", &column);
+  auto& rect = slotObject.Add<engine::RectTransform>();
+  auto& slot = slotObject.Add<PotionSlot>();
+  engine::Object& body = hud.Create("Potion", &slotObject);
+  body.Add<engine::RectTransform>();
+  slot.body = body;
+  slot.button = body.Add<engine::Button>();
+  slot.Inject(controller, video, status);
+  resources.Initialize();
+  resources.GetResourceSlot(2);
+  resources.GetResourceSlot(1);
+  Run(FRAME);
+  EXPECT_FLOAT_EQ(rect.settings.position.y, 3.f * resources.space) << "under the gems and two rows";
+  EXPECT_FALSE(body.ActiveSelf()) << "no potion yet";
+
+  potions->SetEfficiencyItemCount(1);
+  EXPECT_TRUE(body.ActiveSelf());
+  slot.button->Click();
+  EXPECT_EQ(potions->EfficiencyItemCount(), 0);
+  EXPECT_TRUE(controller.IsBuffOn().Value());
+  slot.button->Click();
+  EXPECT_EQ(video.shown, 0) << "at none, while the buff runs, a press offers nothing";
 }
 
 }  // namespace
