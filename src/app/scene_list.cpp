@@ -9,6 +9,7 @@
 #include "content/effects/effects.h"
 #include "content/goods/goods_templates.h"
 #include "content/island/biomes.h"
+#include "content/monsters/monster_effects.h"
 #include "content/scenes/showcase.h"
 #include "content/screens/choice_popup_screen.h"
 #include "content/scenes/world_scene.h"
@@ -93,6 +94,7 @@ bool StartGame(engine::Engine& engine, const std::filesystem::path& dataDir, std
   content::RegisterBiomes(resources);
   content::RegisterEffects(resources);
   content::RegisterSounds(resources);
+  content::RegisterMonsterEffects(resources);
   content::RegisterGoodTemplates(resources);
   RegisterWorlds(engine.scenes);
   engine.scenes.Register(content::SHOWCASE_SCENE, [](engine::Scene& scene) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "content/clips/clips.h"
-#include "content/effects/effects.h"
+#include "content/monsters/monster_effects.h"
 #include "content/models/face.h"
 #include "content/models/model_library.h"
 #include "content/models/palette.h"
@@ -276,11 +276,10 @@ const engine::Template& MonsterPrefab(ModelLibrary& models, MonsterKind kind) {
     monster.collectableId = tollmere::Goods::ESSENCE;
     monster.monsterStatus.attackAnimationTiming = clips::STRIKE_BLOW;
     monster.attackBoxWidth = kind == MonsterKind::LavaSlime ? 1.3f : 1.7f;
-    monster._hitSFX = Sfx::PIG_HIT;
-    monster._hitFX = Fx::SMOKE;
-    monster._attackSFX = Sfx::WHOOSH;
-    monster._dieFX = Fx::SPARKLES;
-    monster._dieSFX = Sfx::APPEAR;
+    monster._hitSFX = MonsterSfx::HIT;
+    monster._hitFX = MonsterFx::EMBERS;
+    monster._attackSFX = MonsterSfx::STRIKE;
+    monster._dieFX = MonsterFx::LAVA_BURST;  // its hiss comes with it
     AddHealthBar(scene, o, monster, look.barHeight);
     return o;
   };

@@ -3,6 +3,7 @@
 #include "content/effects/effects.h"
 #include "content/models/model_library.h"
 #include "content/models/palette.h"
+#include "content/monsters/monster_effects.h"
 #include "content/monsters/monster_look.h"
 #include "content/places/place.h"
 #include "engine/core/object.h"
@@ -85,7 +86,7 @@ bool BuildMonsterZone(PlaceBuild& b, const Place& place, std::string& error) {
     return k.Done();
   }));
   auto& zone = root.Add<tollmere::MonsterZone>();
-  zone.appearVFXId = Fx::REVEAL;
+  zone.appearVFXId = MonsterFx::ERUPTION;  // its rumble comes with it
   zone.appearSFXId = Sfx::APPEAR;
   engine::Object& holder = b.scene.Create("Spawn Points", &root);
   for (const Point& p : points) {

@@ -6,7 +6,11 @@
 
 #include "content/island/island_layout.h"
 #include "content/models/model_library.h"
+#include "content/monsters/monster_effects.h"
 #include "content/monsters/monster_look.h"
+#include "engine/audio/synth.h"
+#include "engine/core/resources.h"
+#include "game/foundation/audio_fx/fx_object.h"
 #include "content/places/place.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -94,6 +98,33 @@ TEST_F(MonsterPlacesTest, Island6HasItsZoneOnVolcanoLand) {
   auto five = ReadIslandLayout(fmt::format("{}/Scenes/World005.json", TOLLMERE_ASSETS));
   ASSERT_TRUE(five.layout);
   EXPECT_NE(r.layout->land.coast, five.layout->land.coast) << "a coast of its own";
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+TEST(MonsterEffectsTest, EachFightSoundIsHeardAndEachEffectIsRegisteredUnderItsId) {
+  for (int id : {MonsterSfx::HIT, MonsterSfx::STRIKE, MonsterSfx::FALL, MonsterSfx::ERUPTION}) {
+    engine::SoundBuffer sound = engine::Render(MonsterSoundRecipe(id));
+    float loudest = 0;
+    for (float v : sound.samples) loudest = std::max(loudest, std::abs(v));
+    EXPECT_GT(loudest, .05f) << id;
+    EXPECT_LT(sound.samples.size(), size_t(engine::SYNTH_SAMPLE_RATE * 2)) << id << " is a short sound";
+  }
+  EXPECT_TRUE(MonsterSoundRecipe(0).layers.empty());
+  engine::Engine engine;
+  engine.scenes.CreateEmpty("World006");
+  auto& resources = engine.Service<engine::Resources>();
+  RegisterMonsterEffects(resources);
+  std::set<int> ids;
+  for (auto& t : resources.LoadAll<engine::Template>(tollmere::FX_FOLDER)) {
+    engine::Object& o = (*t)(nullptr);
+    if (auto* fx = o.Get<tollmere::FXObject>()) ids.insert(fx->id);
+  }
+  EXPECT_EQ(ids, (std::set<int>{MonsterFx::EMBERS, MonsterFx::LAVA_BURST, MonsterFx::ERUPTION}));
 }
 
 }  // namespace
