@@ -124,7 +124,14 @@ void BlockBirdConsumer::OnFlightEnd() {
 
 // The bird.
 
+bool BlockBird::IsBlocking() const {
+  if (started_) return !gone_;
+  auto* database = DatabaseCenter::Get<BlockBirdDatabase>();
+  return !(database && database->IsUnlock(id));
+}
+
 void BlockBird::Start() {
+  started_ = true;
   SetFace(defaultFace);
   auto* database = DatabaseCenter::Get<BlockBirdDatabase>();
   if (database && database->IsUnlock(id)) {

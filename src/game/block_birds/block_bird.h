@@ -117,7 +117,8 @@ class BlockBird : public engine::Component, public ISpawnBlocker {
   bool Gone() const { return gone_; }
 
   int BlockerId() const override { return id; }
-  bool IsBlocking() const override { return !gone_; }
+  // Asked before the bird's first frame too, when only the save knows whether it has left.
+  bool IsBlocking() const override;
 
   void Start() override;
 
@@ -127,7 +128,7 @@ class BlockBird : public engine::Component, public ISpawnBlocker {
   engine::Routine FlyAway();
   engine::Routine Move(engine::Object& o, glm::vec3 to, float time);
 
-  bool completed_ = false, gone_ = false, chirpHeld_ = false;
+  bool started_ = false, completed_ = false, gone_ = false, chirpHeld_ = false;
   engine::Lifetime chirpHold_;
 };
 

@@ -223,7 +223,11 @@ class Island3Sources : public IIsland3TutorialSources, public engine::Lifetime {
   float BirdProgressNow() const override { return bird_ ? bird_->consumeCountProperty().Value() : 0; }
   float BirdRequirement() const override { return bird_ ? bird_->MaxRequest() : 0; }
   bool BirdSatisfied() const override {
-    return bird_ && bird_->CheckRequirementsSatisfied() && bird_->GoodsInFlight() == 0;
+    if (!bird_) return false;
+    // A bird freed before this run never counts its goods again: it is gone from its first frame.
+    if (auto* bird = bird_->GetObject().Get<tollmere::BlockBird>())
+      if (bird->Gone() || bird->Completed()) return true;
+    return bird_->CheckRequirementsSatisfied() && bird_->GoodsInFlight() == 0;
   }
   engine::Observable<> OnBirdSatisfied() const override {
     return bird_ ? bird_->OnConsumeComplete.AsUnit() : engine::Observable<>();

@@ -25,7 +25,7 @@ class BlockBirdTest : public TraderTest {
   }
   static BlockBirdDatabase& Birds() { return *DatabaseCenter::Get<BlockBirdDatabase>(); }
 
-  BlockBird& MakeBird(int id) {
+  BlockBird& MakeBird(int id, bool wake = true) {
     engine::Object& root = world.Create("Bird");
     engine::Object& ring = world.Create("Zone", &root);
     controller = &ring.Add<ConsumeController>();
@@ -56,7 +56,7 @@ class BlockBirdTest : public TraderTest {
     engine::Object& away = world.Create("Away");
     away.SetPosition({0, 10, 30});
     bird->flyAwayTransform = away;
-    Frame();
+    if (wake) Frame();
     return *bird;
   }
 
@@ -187,7 +187,9 @@ TEST_F(BlockBirdTest, OnALaterLoadItResumesIsGoneOrLeavesIfPaidInFull) {
                  Case{"paid, never left", 20, false, true, false, true}}) {
     Birds().SetProgress(1, c.saved);
     Birds().SetUnlockState(1, c.unlocked);
-    MakeBird(1);
+    MakeBird(1, false);
+    EXPECT_EQ(bird->IsBlocking(), !c.unlocked) << c.name << ": before its first frame";
+    Frame();
     EXPECT_EQ(bird->GetObject().ActiveSelf(), c.activeAtOnce) << c.name;
     EXPECT_EQ(bird->IsBlocking(), c.activeAtOnce) << c.name;
     EXPECT_EQ(zone->GetObject().ActiveInHierarchy(), c.zoneOn) << c.name;
