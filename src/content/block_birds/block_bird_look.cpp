@@ -30,12 +30,12 @@ void AddFace(Kit& k, const Clay& body, bool happy) {
     k.Both([&] {
       k.Decal(body, body.On({.36f, .3f, .88f}, .2f), {0, .1f, .95f, .34f}, 0, Glow(0x3A1C3C), -.45f);
     });
-    k.Tube({{{0, .06f, .66f}, .13f}, {{0, .1f, .9f}, .03f}}, beak, .8f);
-    k.Tube({{{0, -.1f, .66f}, .11f}, {{0, -.18f, .84f}, .03f}}, beak, .8f);
-    k.Ball({0, -.03f, .72f}, {.1f, .05f, .08f}, Glow(0xFF6C8C));
+    k.Tube({{{0, .04f, .7f}, .16f}, {{0, .1f, 1.02f}, .03f}}, beak, .8f);
+    k.Tube({{{0, -.14f, .7f}, .13f}, {{0, -.24f, .94f}, .03f}}, beak, .8f);
+    k.Ball({0, -.05f, .8f}, {.1f, .05f, .1f}, Glow(0xFF6C8C));
   } else {
     k.Both([&] { AddEye(k, body, {.36f, .3f, .88f}, .2f, 0x2A7CE8); });
-    k.Tube({{{0, 0, .66f}, .15f}, {{0, -.03f, .92f}, .03f}}, beak, .8f);
+    k.Tube({{{0, -.02f, .7f}, .17f}, {{0, -.06f, 1.04f}, .03f}}, beak, .8f);
   }
   k.Both([&] { k.Decal(body, body.On({.58f, .02f, .8f}, .14f), {0, 0, 1, .7f}, 5, Glow(0xFF8CA8)); });
 }
@@ -56,16 +56,17 @@ Model BuildBird(float detail, bool happy) {
     });
   });
   k.Both([&] {
-    k.OnJoint(WingL, {.66f, .95f, 0}, [&] {
-      k.Ball({.78f, .82f, -.05f}, {.18f, .38f, .3f}, wing);
-      k.Tube({{{.78f, .62f, -.18f}, .14f}, {{.86f, .42f, -.3f}, .03f}}, wing, .5f);
+    // Joint shapes are placed from the joint's pivot: a stubby wing hanging at the body's side.
+    k.OnJoint(WingL, {.7f, 1.25f, -.05f}, [&] {
+      k.Ball({.06f, -.18f, 0}, {.16f, .34f, .3f}, wing);
+      k.Tube({{{.08f, -.36f, -.12f}, .13f}, {{.16f, -.56f, -.26f}, .03f}}, wing, .5f);
     });
     k.Tube({{{.24f, .3f, .06f}, .06f}, {{.26f, .04f, .1f}, .05f}}, leg);
     for (float x : {-.1f, 0.f, .1f}) k.Tube({{{.26f, .04f, .1f}, .05f}, {{.26f + x, .03f, .32f}, .035f}}, leg);
   });
-  k.OnJoint(Tail, {0, .7f, -.6f}, [&] {
+  k.OnJoint(Tail, {0, .85f, -.62f}, [&] {
     for (float x : {-.16f, 0.f, .16f})
-      k.Tube({{{0, .7f, -.62f}, .12f}, {{x, .9f, -.95f}, .14f}, {{x * 1.4f, 1.1f, -1.1f}, .04f}}, wing, .35f);
+      k.Tube({{{0, 0, 0}, .12f}, {{x, .14f, -.3f}, .14f}, {{x * 1.4f, .3f, -.48f}, .04f}}, wing, .35f);
   });
   return k.Done();
 }
