@@ -1,0 +1,161 @@
+// Creatures and reward boxes in a bare world: hits, death, and the box that only takes blows once it shows.
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "game/invasions/creature.h"
+#include "game/invasions/invasion_show.h"
+#include "game/goods/goods_fixture.h"
+
+namespace tollmere {
+namespace {
+
+class Blow : public IHarvester {
+ public:
+  explicit Blow(engine::Object& from, bool player = true) : from_(from), player_(player) {}
+  bool IsPlayer() const override { return player_; }
+  engine::Object& HarvesterObject() override { return from_; }
+  void Harvest(const std::vector<Collectable*>& goods) override { harvested += static_cast<int>(goods.size()); }
+  int harvested = 0;
+
+ private:
+  engine::Object& from_;
+  bool player_;
+};
+
+class InvasionSceneTest : public GoodsTest {
+ protected:
+  Creature& MakeCreature(int hp) {
+    engine::Object& o = world.Create("Invader");
+    auto& c = o.Add<Creature>();
+    c.Initialize(hp, 2);
+    c.OnDead.Subscribe(engine, [this] { deaths++; });
+    return c;
+  }
+  Creature& Running(int hp) {
+    Creature& c = MakeCreature(hp);
+    engine::Object& born = world.Create("Born");
+    engine::Object& start = world.Create("Start");
+    start.SetPosition({0, 0, 20});
+    c.StartRunning(born, start);
+    return c;
+  }
+  engine::Object& attacker = world.Create("Player");
+  int deaths = 0;
+};
+
+TEST_F(InvasionSceneTest, OneHarvesterCountsOncePerFrameTwoCountTwice) {
+  Creature& c = Running(5);
+  Blow a(attacker), b(attacker);
+  c.TakeDamage(a, 1);
+  c.TakeDamage(a, 1);
+  EXPECT_EQ(c.HPLeft(), 4);
+  c.TakeDamage(b, 1);
+  EXPECT_EQ(c.HPLeft(), 3);
+  Frame();
+  c.TakeDamage(a, 1);
+  EXPECT_EQ(c.HPLeft(), 2);
+}
+
+TEST_F(InvasionSceneTest, HitsWhileComingOutOnlyCostHitPoints) {
+  Creature& c = Running(3);
+  Blow a(attacker);
+  c.TakeDamage(a, 1);
+  EXPECT_EQ(c.CurrentState(), Creature::State::Born);
+  EXPECT_EQ(c.HPLeft(), 2);
+}
+
+TEST_F(InvasionSceneTest, AHitCreatureFleesThenTracksAgain) {
+  Creature& c = Running(3);
+  Frame();
+  // Straight to tracking: the start mark is reached at once when it stands on the creature.
+  c.StartRunning(c.GetObject(), c.GetObject());
+  Frame();
+  ASSERT_EQ(c.CurrentState(), Creature::State::Track);
+  Blow a(attacker, false);
+  c.TakeDamage(a, 1);
+  EXPECT_EQ(c.CurrentState(), Creature::State::Hit);
+  Run(Creature::HIT_TIME + 2 * FRAME);
+  EXPECT_EQ(c.CurrentState(), Creature::State::Escape);
+  Run(Creature::ESCAPE_NEAR_TIME + .1f);
+  EXPECT_EQ(c.CurrentState(), Creature::State::Track);
+}
+
+TEST_F(InvasionSceneTest, ADeadCreatureIgnoresEverythingButItsEnd) {
+  Creature& c = Running(2);
+  c.dieSeconds = 2;  // the die clip outlasts the hit's wait
+  c.StartRunning(c.GetObject(), c.GetObject());
+  Frame();
+  Blow a(attacker), b(attacker);
+  c.TakeDamage(a, 1);  // hit: would flee after a while
+  c.TakeDamage(b, 5);
+  EXPECT_FALSE(c.IsAlive());
+  EXPECT_EQ(deaths, 1);
+  Frame();
+  c.TakeDamage(a, 1);
+  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(c.HPLeft(), -4) << "no blow lands after death";
+  engine::Object& o = c.GetObject();
+  engine::Ref<engine::Object> ref(o);
+  Run(Creature::HIT_TIME + .1f);
+  ASSERT_TRUE(ref);
+  EXPECT_EQ(c.CurrentState(), Creature::State::Die) << "the hit's wait must not wake a dead creature";
+  Run(1.5f);
+  EXPECT_TRUE(!ref || !o.ActiveSelf()) << "gone back to its pool";
+}
+
+TEST_F(InvasionSceneTest, TheLethalHitSendsNoFleeAndOneDeath) {
+  Creature& c = Running(3);
+  c.StartRunning(c.GetObject(), c.GetObject());
+  Frame();
+  Blow a(attacker);
+  c.TakeDamage(a, 3);
+  EXPECT_EQ(c.CurrentState(), Creature::State::Die);
+  EXPECT_EQ(deaths, 1);
+}
+
+class RewardBoxTest : public InvasionSceneTest {
+ protected:
+  InvasionRewardBox& MakeBox(int worldId = 3) {
+    engine::Object& o = world.Create("Box");
+    auto& box = o.Add<InvasionRewardBox>();
+    box.boxMesh = world.Create("Mesh", &o);
+    box.Setup({{FRUIT, 4}}, World{worldId, worldId}, nullptr, nullptr);
+    box.Idle();
+    return box;
+  }
+};
+
+TEST_F(RewardBoxTest, TakesNoBlowBeforeItHasAppearedNorWhileItGrows) {
+  InvasionRewardBox& box = MakeBox();
+  Blow a(attacker);
+  box.TakeDamage(a, 1);
+  EXPECT_EQ(box.HPLeft(), InvasionRewardBox::HP);
+  box.Appear();
+  Frame();
+  box.TakeDamage(a, 1);
+  EXPECT_EQ(box.HPLeft(), InvasionRewardBox::HP);
+  Run(InvasionRewardBox::APPEAR_TIME + FRAME);
+  box.TakeDamage(a, 1);
+  EXPECT_EQ(box.HPLeft(), InvasionRewardBox::HP - 1);
+}
+
+TEST_F(RewardBoxTest, BrokenOpenItHandsItsGoodsToWhoeverBrokeIt) {
+  InvasionRewardBox& box = MakeBox();
+  box.Appear();
+  Run(InvasionRewardBox::APPEAR_TIME + FRAME);
+  Blow a(attacker);
+  for (int i = 0; i < 3; i++) {
+    box.TakeDamage(a, 1);
+    Frame();
+  }
+  EXPECT_TRUE(box.IsOpen()) << "without a pop-up manager it opens with the single reward";
+  Run(3);
+  EXPECT_EQ(a.harvested, 4);
+  box.TakeDamage(a, 1);
+  EXPECT_EQ(a.harvested, 4);
+}
+
+}  // namespace
+}  // namespace tollmere
