@@ -23,6 +23,7 @@
 #include "game/goods/inventory_stocker.h"
 #include "game/goods/linked_inventory.h"
 #include "game/merchants/merchant.h"
+#include "game/monsters/monster.h"
 #include "game/player/joystick.h"
 #include "game/player/player.h"
 #include "game/player/player_interaction_handler.h"
@@ -77,6 +78,7 @@ bool TakesEggs(IBeaconHandler& handler) { return Has(typeid(handler).name(), "Eg
 int Yield(IHarvestable& harvestable) {
   if (auto* tree = dynamic_cast<FruitTree*>(&harvestable)) return tree->fruitId;
   if (auto* prey = dynamic_cast<Prey*>(&harvestable)) return prey->collectableId;
+  if (auto* monster = dynamic_cast<Monster*>(&harvestable)) return monster->collectableId;  // essence
   return -1;
 }
 
