@@ -142,9 +142,8 @@ void RegisterSounds(engine::Resources& resources) {
     resources.Add(std::string(tollmere::SFX_FOLDER) + "/" + std::string(Name(sound)) + "_" + std::to_string(id),
                   std::make_shared<tollmere::SFXObject>(tollmere::SFXObject{.id = id, .clip = bank.Get(sound)}));
   RegisterBlockBirdSounds(resources);
-  // The invasion has no tense track of its own yet: it takes the calm one.
   const std::pair<int, Music> music[] = {
-      {Bgm::WORLD, Music::Island}, {Bgm::INVASION, Music::Calm}, {Bgm::VICTORY, Music::Victory}};
+      {Bgm::WORLD, Music::Island}, {Bgm::INVASION, Music::Invasion}, {Bgm::VICTORY, Music::Victory}};
   for (auto [id, track] : music)
     resources.Add(std::string(tollmere::BGM_FOLDER) + "/" + std::string(Name(track)),
                   std::make_shared<tollmere::SFXObject>(tollmere::SFXObject{.id = id, .clip = bank.Get(track)}));

@@ -87,6 +87,24 @@ Song Victory() {
           }};
 }
 
+Song Invasion() {
+  // A minor against its flat sixth and fifth, the bass pushing in eighths and the kick on every beat: danger, but
+  // still a toy's.
+  return {.tempo = 138, .stepsPerBeat = 2, .beatsPerBar = 4, .bars = 8, .volume = 0.8f, .instruments = Band(),
+          .tracks = {
+              {.instrument = LEAD,
+               .notes = "A4 . C5 . E5 . D#5 E5 | F5 . E5 . C5 - - . | A4 . C5 . E5 . G5 F5 | E5 - - . B4 - - . |"
+                        "A5 . G5 . E5 . C5 . | F5 . G5 . A5 - - . | G5 . F5 . E5 . D5 . | E5 - - . . . . .",
+               .volume = 0.8f},
+              {.instrument = BASS,
+               .notes = "A2 A2 A3 A2 A2 A2 A3 A2 | F2 F2 F3 F2 F2 F2 F3 F2 | A2 A2 A3 A2 A2 A2 A3 A2 | E2 E2 E3 E2 E2 E2 E3 E2"},
+              {.instrument = PAD, .notes = "A3+C4+E4 - - - - - - - | F3+A3+C4 - - - - - - - | A3+C4+E4 - - - - - - - | E3+G#3+B3 - - - - - - -",
+               .volume = 0.8f},
+              {.instrument = KICK, .notes = "x . x . x . x ."},
+              {.instrument = SHAKER, .notes = "x x x x x x x x", .volume = 0.8f},
+          }};
+}
+
 }  // namespace
 
 Song SongOf(Music music) {
@@ -94,6 +112,7 @@ Song SongOf(Music music) {
     case Music::Island: return Island();
     case Music::Calm: return Calm();
     case Music::Victory: return Victory();
+    case Music::Invasion: return Invasion();
     case Music::Count: break;
   }
   return {};

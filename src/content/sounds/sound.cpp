@@ -12,7 +12,7 @@ std::string_view Name(Sound sound) {
 }
 
 std::string_view Name(Music music) {
-  static constexpr std::array<std::string_view, size_t(Music::Count)> NAMES{"island", "calm", "victory"};
+  static constexpr std::array<std::string_view, size_t(Music::Count)> NAMES{"island", "calm", "victory", "invasion"};
   return size_t(music) < NAMES.size() ? NAMES[size_t(music)] : "none";
 }
 

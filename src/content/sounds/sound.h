@@ -33,6 +33,7 @@ enum class Music {
   Island,   // the world's loop
   Calm,     // a quieter loop
   Victory,  // a short sting, played once
+  Invasion, // tense and driving, while invaders are about
   Count
 };
 

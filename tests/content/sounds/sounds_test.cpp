@@ -96,7 +96,7 @@ TEST(Sounds, TheCollectBlipIsEasyOnTheEar) {
 }
 
 TEST(Music, LoopsLastTheirBarsAndHaveNoSeam) {
-  for (Music music : {Music::Island, Music::Calm}) {
+  for (Music music : {Music::Island, Music::Calm, Music::Invasion}) {
     SCOPED_TRACE(std::string(Name(music)));
     engine::Song song = SongOf(music);
     ASSERT_TRUE(song.loop);
