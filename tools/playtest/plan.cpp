@@ -180,7 +180,7 @@ std::optional<Errand> HarvestAnything(const IslandView& v, const Memory& m) {
   return best;
 }
 
-// A bird is fed what the bag holds of its kinds once the island's own zones have had theirs.
+// A bird is fed what the bag holds of its kinds, as the island's first lesson asks: it wants only a handful.
 std::optional<Errand> FeedBird(const IslandView& v, const Memory& m) {
   return Nearest(v, m, PayPlacesOf(v, Role::Bird), IN_A_ZONE,
                  [&](const Named& p) { return Payable(v, p.place->wanted) > 0; });
@@ -234,6 +234,7 @@ const std::vector<Goal>& Goals() {
       {"set the egg on a nest", SetEgg},
       {"pick up an egg", PickEgg},
       {"buy an egg", BuyEgg},
+      {"feed the bird", FeedBird},
       {"pay what the bag holds", PayALoad},
       {"buy an upgrade", BuyUpgrade},
       {"feed a work place", Feed},
@@ -242,7 +243,6 @@ const std::vector<Goal>& Goals() {
       {"fish", [](const IslandView& v, const Memory& m) { return Gather(v, m, K::Fishing); }},
       {"harvest", [](const IslandView& v, const Memory& m) { return Gather(v, m, K::Harvest); }},
       {"pay what the bag holds", Pay},
-      {"feed the bird", FeedBird},
       {"harvest", HarvestAnything},
   };
   return goals;
