@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/di/container.h"
 #include "game/ads/rv_popup_manager.h"
+#include "game/alpha/alpha_dragon_camera.h"
 #include "game/alpha/alpha_dragon_controller.h"
 #include "game/foundation/sequences/guide_camera_controller.h"
 #include "game/hud/progress_ui.h"
@@ -12,6 +13,7 @@
 #include "game/player/pop_signs.h"
 #include "game/invasions/creature_spawner.h"
 #include "game/invasions/invasion_controller.h"
+#include "game/invasions/invasion_reactions.h"
 #include "game/invasions/invasion_show.h"
 #include "game/invasions/potion_dropper.h"
 
@@ -38,6 +40,7 @@ void BindInvasions(engine::Container& c) {
   c.Bind<InvasionEventController>().NonLazy();
   c.Bind<InvasionEventFirer>().NonLazy();
   c.Bind<InvasionHud>().NonLazy();
+  c.Bind<InvasionReactions>().NonLazy();
 }
 
 }  // namespace app

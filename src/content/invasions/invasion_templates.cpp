@@ -21,6 +21,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "game/invasions/creature.h"
+#include "game/invasions/invasion_reactions.h"
 #include "game/invasions/invasion_show.h"
 
 namespace content {
@@ -147,6 +148,45 @@ engine::Template RewardBoxTemplate(ModelLibrary& models) {
   };
 }
 
+// The frightened faces that pop up over a dragon: a gasping face, a sweat drop, a pair of exclamation marks.
+Model BuildEmoji(int look) {
+  Kit k(PROP_DETAIL);
+  Paint yellow{0xFFC81E, 0xFFF07A, .3f};
+  if (look == 0) {
+    k.Ball({0, 0, 0}, {.4f, .4f, .3f}, yellow);
+    for (float x : {-.14f, .14f}) k.Ball({x, .1f, .27f}, {.09f, .11f, .04f}, {0xFFFFFF, 0xFFFFFF, -1}).Ball({x, .1f, .3f}, {.04f, .05f, .02f}, Glow(0x2A1838));
+    k.Ball({0, -.15f, .27f}, {.09f, .11f, .04f}, Glow(0x5A1030));
+    k.Ball({.3f, .25f, .15f}, {.06f, .1f, .05f}, {0x50A8FF, 0xB0E0FF});
+  } else if (look == 1) {
+    k.Ball({0, -.05f, 0}, {.26f, .26f, .2f}, {0x3C9CFF, 0xA8DCFF, .7f});
+    k.Tube({{{0, .1f, 0}, .22f}, {{0, .42f, 0}, .01f}}, {0x3C9CFF, 0xA8DCFF, .7f});
+  } else {
+    Paint red{0xE81E2C, 0xFF6058};
+    for (float x : {-.14f, .14f}) {
+      k.Box({x, .12f, 0}, {.055f, .2f, .05f}, .04f, red);
+      k.Ball({x, -.22f, 0}, {.06f, .06f, .05f}, red);
+    }
+  }
+  return k.Done();
+}
+
+engine::Template EmojiTemplate(ModelLibrary& models) {
+  std::vector<ModelLibrary::Shared> looks;
+  for (int i = 0; i < 3; i++) looks.push_back(models.Cached("invasion:emoji-" + std::to_string(i), [i] { return BuildEmoji(i); }));
+  return [looks](engine::Object* parent) -> engine::Object& {
+    engine::Scene& scene = parent ? parent->GetScene() : *engine::Engine::Current().scenes.Active();
+    engine::Object& o = scene.Create("Scared Emoji", parent);
+    std::vector<engine::Ref<engine::Object>> made;
+    for (const auto& look : looks) {
+      engine::Object& l = scene.Create("Look", &o);
+      l.Add<engine::MeshRenderer>(look).outlined = true;
+      made.push_back(engine::Ref<engine::Object>(l));
+    }
+    o.Add<tollmere::ScaredByInvasionEmojiPlayer>().emojis = std::move(made);
+    return o;
+  };
+}
+
 }  // namespace
 
 float InvaderDieSeconds() { return DIE_SECONDS; }
@@ -183,6 +223,8 @@ void RegisterInvasionTemplates(engine::Resources& resources, ModelLibrary& model
     std::string path = std::string(tollmere::InvasionEventController::CREATURE_FOLDER) + std::to_string(kind);
     if (!resources.LoadTemplate(path)) resources.AddTemplate(path, CreatureTemplate(kind, models));
   }
+  if (!resources.LoadTemplate(tollmere::InvasionReactions::EMOJI_TEMPLATE))
+    resources.AddTemplate(tollmere::InvasionReactions::EMOJI_TEMPLATE, EmojiTemplate(models));
   std::string box(tollmere::InvasionEventRewardSequence::BOX_TEMPLATE);
   if (!resources.LoadTemplate(box)) resources.AddTemplate(box, RewardBoxTemplate(models));
 }

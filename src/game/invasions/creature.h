@@ -61,6 +61,7 @@ class Creature : public engine::Component, public IHarvestable {
   float MaxHP() const { return maxHP_; }
   void TakeDamage(IHarvester& harvester, float harvestPower) override;
   State CurrentState() const { return state_; }
+  CreatureThreatTarget* ThreatTarget() const { return target_.Get(); }
 
   void Update() override;
   void FixedUpdate() override;
