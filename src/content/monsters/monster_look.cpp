@@ -209,7 +209,7 @@ struct MonsterLook {
   float radius, size, barHeight;
 };
 MonsterLook LookOf(MonsterKind kind) {
-  return kind == MonsterKind::LavaSlime ? MonsterLook{"Lava Slime", .6f, 1.05f, 1.75f} : MonsterLook{"Rock Crab", .7f, 1.1f, 1.9f};
+  return kind == MonsterKind::LavaSlime ? MonsterLook{"Lava Slime", .75f, 1.35f, 2.1f} : MonsterLook{"Rock Crab", .85f, 1.4f, 2.2f};
 }
 
 constexpr glm::vec2 BAR_SIZE{80, 13};
