@@ -29,6 +29,7 @@ class InvasionHud {
     if (!panel) return;
     content::DressInvasionPanel(*panel);
     if (auto* left = panel->GetInChildren<CreatureLeftUI>(true)) left->Inject(controller);
+    for (CreatureMarkers* markers : panel->GetScene().FindComponents<CreatureMarkers>(true)) markers->Inject(controller);
   }
 };
 }  // namespace

@@ -19,6 +19,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/invasions/creature.h"
 #include "game/invasions/invasion_reactions.h"
@@ -71,21 +73,23 @@ std::shared_ptr<engine::Clip> Clip(void (*fn)(float, engine::Pose&), float secon
 }
 
 engine::Object& Bar(engine::Scene& scene, engine::Object& parent, ModelLibrary& models) {
+  // Lying flat, the way the camera looks down on it.
   engine::Object& gauge = scene.Create("HP Gauge", &parent);
   gauge.SetLocalPosition({0, BAR_HEIGHT, 0});
+  gauge.SetLocalEuler({-25, 0, 0});
   gauge.Add<engine::MeshRenderer>(models.Cached("invasion:bar-back", [] {
     Kit k(.5f);
-    k.Box({0, 0, 0}, {.52f, .09f, .05f}, .04f, Glow(0x301830));
+    k.Box({0, 0, 0}, {.52f, .04f, .13f}, .03f, Glow(0x301830));
     return k.Done();
   }));
   // The fill grows from its left end, so its pivot sits there.
   engine::Object& fill = scene.Create("Fill", &gauge);
-  fill.SetLocalPosition({-.48f, 0, -.03f});
+  fill.SetLocalPosition({-.48f, .03f, 0});
   engine::Object& fillLook = scene.Create("Look", &fill);
   fillLook.SetLocalPosition({.48f, 0, 0});
   fillLook.Add<engine::MeshRenderer>(models.Cached("invasion:bar-fill", [] {
     Kit k(.5f);
-    k.Box({0, 0, 0}, {.48f, .065f, .04f}, .03f, Glow(0xFF3A4C));
+    k.Box({0, 0, 0}, {.48f, .03f, .1f}, .02f, Glow(0xFF3A4C));
     return k.Done();
   }));
   return fill;
@@ -231,10 +235,26 @@ void RegisterInvasionTemplates(engine::Resources& resources, ModelLibrary& model
 
 void DressInvasionPanel(engine::Object& panel) {
   if (panel.GetInChildren<tollmere::CreatureLeftUI>(true)) return;
+  // The edge arrows lie over the whole screen, under the canvas the panel belongs to.
+  engine::Object* canvas = &panel;
+  while (canvas->Parent() && !canvas->Get<engine::Canvas>()) canvas = canvas->Parent();
+  engine::Object& layer = hud::Stretched(*canvas, "CreatureMarkers");
+  auto& markers = layer.Add<tollmere::CreatureMarkers>();
+  markers.makeMarker = [](engine::Object& parent) -> engine::Object& {
+    engine::Object& arrow = hud::Put(parent, hud::TOP_LEFT, {0, 0}, {84, 84}, "Marker");
+    hud::PanelAt(arrow, hud::CENTRE, {0, -40}, {36, 36}, styles::RED, "Tip");
+    hud::PanelAt(arrow, hud::CENTRE, {0, 0}, {84, 84}, styles::RED, "Disc");
+    hud::Label(arrow, hud::CENTRE, {0, -4}, "!", 56);
+    // Read, never touched: touches go through to the stick.
+    for (auto* graphic : arrow.GetAllInChildren<engine::Graphic>(true)) graphic->hitTarget = false;
+    arrow.SetActive(false);
+    return arrow;
+  };
   engine::Object& plate = hud::PanelAt(panel, hud::CENTRE, {0, 0}, {420, 110}, styles::RED, "CreatureLeft");
   auto& left = plate.Add<tollmere::CreatureLeftUI>();
   hud::Label(plate, hud::CENTRE, {-70, -4}, "INVADERS", 40);
   left.countText = hud::Label(plate, hud::CENTRE, {120, -4}, "x 0", 52, styles::TITLE_GOLD);
+  for (auto* graphic : plate.GetAllInChildren<engine::Graphic>(true)) graphic->hitTarget = false;
 }
 
 }  // namespace content

@@ -9,6 +9,9 @@
 #include "engine/di/container.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_world.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_positions.h"
 #include "game/ads/rv_popup_manager.h"
@@ -304,6 +307,70 @@ void CreatureLeftUI::Refresh() {
     t->SetText(fmt::format("x {}", Left()));
     engine::Tween::Kill(t->GetObject(), true);
     engine::Tween::PunchScale(t->GetObject(), glm::vec3(.5f), .15f);
+  }
+}
+
+}  // namespace tollmere
+
+namespace tollmere {
+
+void CreatureMarkers::Inject(InvasionEventController& controller) {
+  controller.OnInvasionStart.Subscribe(*this, [this, &controller] {
+    for (auto& m : markers_) m.creature = {};
+    size_t i = 0;
+    for (Creature* c : controller.GetCreatureList()) {
+      if (i == markers_.size()) {
+        if (!makeMarker) return;
+        markers_.push_back({{}, engine::Ref<engine::Object>(makeMarker(GetObject()))});
+      }
+      markers_[i++].creature = *c;
+    }
+  });
+  controller.OnInvasionEnd.Subscribe(*this, [this] {
+    for (auto& m : markers_) m.creature = {};
+  });
+}
+
+size_t CreatureMarkers::Shown() const {
+  size_t n = 0;
+  for (const auto& m : markers_)
+    if (engine::Object* a = m.arrow.Get(); a && a->ActiveSelf()) n++;
+  return n;
+}
+
+void CreatureMarkers::LateUpdate() {
+  engine::Camera* camera = engine::RenderWorld::Of().MainCamera();
+  auto* rect = GetObject().Get<engine::RectTransform>();
+  glm::vec2 size = rect ? rect->LocalRect().Size() : glm::vec2(0);
+  for (auto& m : markers_) {
+    engine::Object* arrow = m.arrow.Get();
+    if (!arrow) continue;
+    Creature* c = m.creature.Get();
+    if (!c || !c->IsAlive() || !c->GetObject().ActiveInHierarchy() || !camera || size.x <= 0 || size.y <= 0) {
+      arrow->SetActive(false);
+      continue;
+    }
+    glm::vec3 v = camera->WorldToViewport(c->GetObject().Position() + glm::vec3(0, 1, 0), size.x / size.y);
+    // Canvas units from the top left; behind the camera it is mirrored to the far side.
+    glm::vec2 at{v.x * size.x, (1 - v.y) * size.y};
+    if (v.z < 0) at = size - at;
+    glm::vec2 lo{EDGE, TOP}, hi{size.x - EDGE, size.y - BOTTOM};
+    bool inside = v.z > 0 && at.x >= lo.x && at.x <= hi.x && at.y >= lo.y && at.y <= hi.y;
+    arrow->SetActive(!inside);
+    if (inside) continue;
+    glm::vec2 centre = (lo + hi) * .5f;
+    glm::vec2 d = at - centre;
+    // Out along the line from the middle to the creature, stopping at the first edge.
+    float sx = std::abs(d.x) > 1e-3f ? (hi.x - centre.x) / std::abs(d.x) : 1e9f;
+    float sy = std::abs(d.y) > 1e-3f ? (hi.y - centre.y) / std::abs(d.y) : 1e9f;
+    glm::vec2 edge = centre + d * std::min(sx, sy);
+    if (auto* r = arrow->Get<engine::RectTransform>()) {
+      r->settings.anchorMin = r->settings.anchorMax = {0, 0};
+      r->settings.position = edge;
+    }
+    // The arrow's tip (its first child) stands out towards the creature.
+    if (!arrow->Children().empty() && glm::length(d) > 1e-3f)
+      if (auto* tip = arrow->Children().front()->Get<engine::RectTransform>()) tip->settings.position = glm::normalize(d) * TIP_OUT;
   }
 }
 

@@ -2,6 +2,7 @@
 // What the player sees and hears around an invasion: the intro (a warning over the character, the camera on the
 // spawn point, the invasion music, the progress display's invasion panel), the outro (back to the island's music
 // and display, then the reward), the reward box that drops by the alpha dragon, and the count of creatures left.
+#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -146,6 +147,33 @@ class CreatureLeftUI : public engine::Component {
   InvasionEventController* controller_ = nullptr;
   engine::Lifetime counting_;
   int max_ = 0, dead_ = 0;
+};
+
+}  // namespace tollmere
+
+namespace tollmere {
+
+// Markers at the screen's edge towards every invader out of sight, for the length of the invasion.
+class CreatureMarkers : public engine::Component {
+ public:
+  static constexpr float EDGE = 60;   // canvas units in from the side edges
+  static constexpr float TOP = 260;   // clear of the progress display
+  static constexpr float BOTTOM = 120;
+  static constexpr float TIP_OUT = 40;
+
+  // Set by the screen: makes one arrow under the given parent, pointing up.
+  std::function<engine::Object&(engine::Object& parent)> makeMarker;
+
+  void Inject(InvasionEventController& controller);
+  void LateUpdate() override;
+  size_t Shown() const;
+
+ private:
+  struct Marker {
+    engine::Ref<Creature> creature;
+    engine::Ref<engine::Object> arrow;
+  };
+  std::vector<Marker> markers_;
 };
 
 }  // namespace tollmere
