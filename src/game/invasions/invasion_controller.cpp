@@ -19,6 +19,7 @@
 #include "game/workers/worker_dragon_emotion.h"
 #include "game/workplaces/dragon_slot.h"
 #include "game/workplaces/dragon_work_place.h"
+#include "game/workplaces/transport.h"
 
 namespace tollmere {
 namespace {
@@ -150,6 +151,8 @@ void InvasionEventController::Spawn() {
       targets.push_back(&ThreatTargetOf(w->GetObject()));
       scared.push_back(engine::Ref<WorkerDragon>(*w));
     }
+    // The work place's transporter stops carrying while its dragons are threatened.
+    for (TransporterDragon* t : places[i]->GetObject().GetAllInChildren<TransporterDragon>(true)) t->IsScared = true;
     auto made = spawner.Spawn(*prefab_, data_.creatureHP, data_.creatureSpeed, sizes.workPlaces[i]);
     groups_.push_back(std::make_unique<InvasionGroup>(made, targets, scared));
   }

@@ -17,6 +17,7 @@
 #include "game/merchants/merchant.h"
 #include "game/requirements/requirements_ui.h"
 #include "game/workplaces/prey.h"
+#include "game/workplaces/transport.h"
 
 namespace tollmere {
 
@@ -119,6 +120,7 @@ void InvasionReactions::Reopen() {
     if (camera_) camera_->Activate();
     if (RequirementsUI* bubble = alpha_->requirementsUI.Get()) bubble->PopUp();
   }
+  for (TransporterDragon* t : scene.FindComponents<TransporterDragon>(true)) t->IsScared = false;
   int prey = engine::Layers::Get("Prey");
   for (Prey* p : scene.FindComponents<Prey>()) p->GetObject().SetLayer(prey);
   for (auto& e : shown_)

@@ -1,6 +1,7 @@
 #pragma once
 // What the island does while invaders are about: the alpha dragon's and the merchants' rings close and their
-// bubbles hide, pigs cannot be hit, and the dragons the invaders go for show a frightened face until the end.
+// bubbles hide, pigs cannot be hit, and the dragons the invaders go for show a frightened face until the end, when
+// the transporters the invasion stopped fly again.
 #include <vector>
 
 #include "engine/core/component.h"
