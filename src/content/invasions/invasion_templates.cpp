@@ -73,23 +73,22 @@ std::shared_ptr<engine::Clip> Clip(void (*fn)(float, engine::Pose&), float secon
 }
 
 engine::Object& Bar(engine::Scene& scene, engine::Object& parent, ModelLibrary& models) {
-  // Lying flat, the way the camera looks down on it.
+  // The gauge turns to the camera each frame (and the threat sign with it).
   engine::Object& gauge = scene.Create("HP Gauge", &parent);
   gauge.SetLocalPosition({0, BAR_HEIGHT, 0});
-  gauge.SetLocalEuler({-25, 0, 0});
   gauge.Add<engine::MeshRenderer>(models.Cached("invasion:bar-back", [] {
     Kit k(.5f);
-    k.Box({0, 0, 0}, {.52f, .04f, .13f}, .03f, Glow(0x301830));
+    k.Box({0, 0, 0}, {.52f, .1f, .03f}, .03f, Glow(0x301830));
     return k.Done();
   }));
   // The fill grows from its left end, so its pivot sits there.
   engine::Object& fill = scene.Create("Fill", &gauge);
-  fill.SetLocalPosition({-.48f, .03f, 0});
+  fill.SetLocalPosition({-.48f, 0, -.03f});
   engine::Object& fillLook = scene.Create("Look", &fill);
   fillLook.SetLocalPosition({.48f, 0, 0});
   fillLook.Add<engine::MeshRenderer>(models.Cached("invasion:bar-fill", [] {
     Kit k(.5f);
-    k.Box({0, 0, 0}, {.48f, .03f, .1f}, .02f, Glow(0xFF3A4C));
+    k.Box({0, 0, 0}, {.48f, .07f, .02f}, .02f, Glow(0xFF3A4C));
     return k.Done();
   }));
   return fill;
@@ -111,19 +110,19 @@ engine::Template CreatureTemplate(int kind, ModelLibrary& models) {
     auto& animator = look.Add<engine::Animator>();
     animator.SetController(InvaderMoves());
     animator.Bind(renderer.pose);
-    engine::Object& threat = scene.Create("Threat Sign", &o);
-    threat.SetLocalPosition({0, SIGN_HEIGHT, 0});
-    threat.Add<engine::MeshRenderer>(sign);
-    threat.SetActive(false);
     auto& creature = o.Add<tollmere::Creature>();
     creature.rigidbody = body;
     creature.collider = collider;
     creature.animator = animator;
     creature.look = look;
-    creature.threatSign = threat;
     creature.hitVFXId = Fx::PLAYER_HIT;
     creature.dieSeconds = DIE_SECONDS;
     engine::Object& fill = Bar(scene, o, models);
+    engine::Object& threat = scene.Create("Threat Sign", fill.Parent());
+    threat.SetLocalPosition({0, SIGN_HEIGHT - BAR_HEIGHT, 0});
+    threat.Add<engine::MeshRenderer>(sign);
+    threat.SetActive(false);
+    creature.threatSign = threat;
     auto& gauge = fill.Parent()->Add<tollmere::CreatureHPGauge>();
     gauge.creature = creature;
     gauge.bar = fill;

@@ -10,6 +10,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_world.h"
 #include "engine/tween/tween.h"
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
@@ -221,6 +223,7 @@ void CreatureHPGauge::Start() {
 }
 
 void CreatureHPGauge::LateUpdate() {
+  if (engine::Camera* camera = engine::RenderWorld::Of().MainCamera()) GetObject().SetRotation(camera->GetObject().Rotation());
   Creature* c = creature.Get();
   engine::Object* b = bar.Get();
   if (!c || !b || c->MaxHP() <= 0) return;

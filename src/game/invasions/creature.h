@@ -89,7 +89,7 @@ class Creature : public engine::Component, public IHarvestable {
   uint64_t frameHitsFrame_ = 0;
 };
 
-// The bar over a creature: shown while it lives, as long as its hit points.
+// The bar over a creature: shown while it lives, as long as its hit points, turned to the camera.
 class CreatureHPGauge : public engine::Component {
  public:
   engine::Ref<Creature> creature;
