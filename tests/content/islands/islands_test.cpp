@@ -19,7 +19,7 @@
 namespace content {
 namespace {
 
-constexpr int FIRST = 2, LAST = 5;
+constexpr int FIRST = 2, LAST = 6;
 constexpr float PLACE_CLEARANCE = 3.5f;  // a place's middle from the cliff top
 
 std::string Asset(const std::string& path) { return std::string(TOLLMERE_ASSETS) + "/" + path; }
@@ -128,6 +128,8 @@ struct Source {
   int good, type;
 };
 constexpr Source SOURCES[] = {{0, 1}, {1, 2}, {2, 4}, {3, 3}, {4, 5}};
+constexpr int ESSENCE = 5;
+constexpr std::pair<int, int> MONSTERS_FROM{6, 2};
 
 TEST(IslandsTest, TheDragonAsksOnlyForGoodsThatCanBeHad) {
   std::map<int, std::pair<int, int>> revealed{{1, {1, 0}}};  // the fruit farm is open from the start
@@ -147,6 +149,10 @@ TEST(IslandsTest, TheDragonAsksOnlyForGoodsThatCanBeHad) {
       for (auto [good, amount] : asks[id]) {
         EXPECT_TRUE(goods.insert(good).second) << "alpha " << id << " lists good " << good << " twice";
         EXPECT_GE(amount, 10) << "alpha " << id << " good " << good;
+        if (good == ESSENCE) {  // dropped by monsters, whose zone opens at island 6's second level
+          EXPECT_LE(MONSTERS_FROM, std::make_pair(world, level)) << "alpha " << id << " asks for essence too soon";
+          continue;
+        }
         int type = 0;
         for (Source s : SOURCES)
           if (s.good == good) type = s.type;

@@ -16,7 +16,7 @@
 namespace content {
 namespace {
 
-constexpr int FIRST = 2, LAST = 5;
+constexpr int FIRST = 2, LAST = 6;
 
 struct Rect {
   float x0, x1, z0, z1;  // in the place's own frame, before its turn
@@ -56,6 +56,7 @@ const std::map<std::string, Footprint>& Footprints() {
       {"egg_stock", {{{-2.6f, 2.6f, -1.8f, 1.8f}}, {{-1.4f, 1.4f, -.9f, .9f}}, {{0, -2.4f}}}},
       {"block_bird", {{{-1.2f, 1.2f, -1.2f, 4.2f}}, {{-1, 1, -1, 1}}, {{0, 2.9f}}}},
       {"invasion_spawn", {{{-1.8f, 1.8f, -1.8f, 1.8f}}, {}, {}}},  // the burrow; creatures walk out over open ground
+      {"monster_zone", {{{-4.8f, 4.8f, -4.6f, 4.6f}}, {}, {{0, 0}}}},  // the lair, walked into to fight
   };
   return kinds;
 }
