@@ -40,7 +40,6 @@ using glm::vec3;
 constexpr float BIRD_SCALE = 1.5f;
 // The bird turns from its ring towards the camera, so that the player sees its face while feeding it.
 constexpr float BIRD_TURN = -45;
-constexpr float ZONE_RADIUS = 1.2f, MARKER_SIZE = 2.4f;
 constexpr vec3 ZONE_AT{0, 0, 2.9f};           // in front of the bird, where it looks
 constexpr vec3 CONSUME_AT{0, 1.6f, .8f};      // its beak
 constexpr vec3 HEARTS_AT{0, 2.6f, 0};
@@ -142,20 +141,9 @@ bool BuildBirdPlace(PlaceBuild& b, const Place& place, std::string& error) {
   engine::Object& flyAway = b.scene.Create("Fly Away Point", &root);
   flyAway.SetLocalPosition(FLY_AWAY_AT);
 
-  engine::Object& zone = b.scene.Create("Bird Zone", &root);
-  zone.SetLocalPosition(ZONE_AT);
-  zone.SetLayer(engine::Layers::Get("Beacon"));
-  zone.Add<engine::SphereCollider>(engine::SphereShape{.radius = ZONE_RADIUS, .trigger = true});
-  engine::Object& ring = b.scene.Create("Marker", &zone);
-  ring.Add<engine::MeshRenderer>(b.models.Cached("prop:marker-merchant", [] {
-    Kit k(PROP_DETAIL);
-    AddMarker(k, MARKER_SIZE);
-    return k.Done();
-  }));
-  auto& beacon = zone.Add<tollmere::Beacon>();
-  beacon.marker = ring.Get<engine::MeshRenderer>();
-  beacon.emphasizeObject = ring;
-  auto& controller = zone.Add<tollmere::ConsumeController>();
+  PayingRing ring = AddPayingRing(b, root, "Bird Zone", ZONE_AT);
+  tollmere::Beacon& beacon = *ring.beacon;
+  tollmere::ConsumeController& controller = *ring.controller;
 
   tollmere::BlockBirdUI* ui = nullptr;
   engine::Object& sign = BuildSign(root, ui, kinds);

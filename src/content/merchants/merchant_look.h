@@ -40,6 +40,12 @@ struct StallLook {
   void (*counter)(engine::Kit& k);
 };
 Stall BuildStall(PlaceBuild& b, const Place& place, const StallLook& look);
+// A ring on the ground where the player stands still to pay, with its paying loop: a stall's, a bird's.
+struct PayingRing {
+  tollmere::Beacon* beacon = nullptr;
+  tollmere::ConsumeController* controller = nullptr;
+};
+PayingRing AddPayingRing(PlaceBuild& b, engine::Object& parent, const char* name, glm::vec3 at);
 // The paying side of a stall that sells behind a requirement: the requirement, its panel over the counter and the
 // consumer that takes the goods at the stall's ring.
 tollmere::MerchantConsumer& AddMerchantConsumer(const Stall& stall);

@@ -182,8 +182,13 @@ Stall BuildStall(PlaceBuild& b, const Place& place, const StallLook& look) {
   engine::Object& consumePoint = b.scene.Create("Consume Point", &root);
   consumePoint.SetLocalPosition(CONSUME_AT);
 
-  engine::Object& zone = b.scene.Create(look.zone, &root);
-  zone.SetLocalPosition(ZONE_AT);
+  PayingRing ring = AddPayingRing(b, root, look.zone, ZONE_AT);
+  return {&root, &animator, &consumePoint, ring.beacon, ring.controller};
+}
+
+PayingRing AddPayingRing(PlaceBuild& b, engine::Object& parent, const char* name, glm::vec3 at) {
+  engine::Object& zone = b.scene.Create(name, &parent);
+  zone.SetLocalPosition(at);
   zone.SetLayer(engine::Layers::Get("Beacon"));
   zone.Add<engine::SphereCollider>(engine::SphereShape{.radius = ZONE_RADIUS, .trigger = true});
   engine::Object& ring = b.scene.Create("Marker", &zone);
@@ -195,8 +200,7 @@ Stall BuildStall(PlaceBuild& b, const Place& place, const StallLook& look) {
   auto& beacon = zone.Add<tollmere::Beacon>();
   beacon.marker = ring.Get<engine::MeshRenderer>();
   beacon.emphasizeObject = ring;
-  auto& controller = zone.Add<tollmere::ConsumeController>();
-  return {&root, &animator, &consumePoint, &beacon, &controller};
+  return {&beacon, &zone.Add<tollmere::ConsumeController>()};
 }
 
 std::shared_ptr<const engine::AnimatorController> MerchantMoves() {
