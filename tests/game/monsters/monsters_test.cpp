@@ -57,6 +57,7 @@ class MonstersTest : public GoodsTest {
       m.monsterStatus.attackAnimationTiming = .3f;
       return o;
     };
+    ObjectPool::CreatePool(prefab, 1);  // a fallen monster goes back to it, to be handed out again
     engine::Object& p = world.Create("Player");
     player = &p.Add<Player>();
     hp = &p.Add<PlayerHpController>();
