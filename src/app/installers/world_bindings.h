@@ -21,6 +21,8 @@ void BindInvasions(engine::Container& c);   // invasions: their schedule, creatu
 void BindBlockBirds(engine::Container& c);  // the birds that keep a spawn point shut until fed
 void BindMonsters(engine::Container& c);    // monster zones and their monsters
 void BindEfficiency(engine::Container& c);  // the efficiency buff's firer and the potions of the island
+void BindPets(engine::Container& c);        // the pet service, the pet that follows the player, its tasks
+void BindPetScreens(engine::Container& c);  // the side panel, the pet screen and its hatch overlay
 void BindHeldBuffs(engine::Container& system);
 void BindTimedBuffs(engine::Container& system);  // the timed buffs and the efficiency buff's controller
 

@@ -54,12 +54,14 @@ void WorldInstaller::Install(engine::Container& c) {
   BindBlockBirds(c);
   BindMonsters(c);
   BindEfficiency(c);
+  BindPets(c);
   c.ExecutionOrder<WorldDataCorrector>(CORRECTION_FIRST);
 }
 
 void UIInstaller::Install(engine::Container& c) {
   c.Bind<GuideCameraController>();
   BindHud(c);
+  BindPetScreens(c);
   BindIslandTutorials(c, GameContext::Current().CurrentSceneId);
 }
 
