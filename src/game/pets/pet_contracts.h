@@ -2,6 +2,7 @@
 // What a pet's help is made of: the kinds of help task, a task the pet can take over, an ability the selected pet
 // brings, and the player the pet follows.
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 class Object;
@@ -52,7 +53,7 @@ class IPetFollowee {
   virtual CollectHandler& GetCollectHandler() = 0;
   virtual LinkedInventory& Inventory() = 0;
   virtual bool HavePetTask() const = 0;
-  virtual IPetTask* GetPetTask() const = 0;
+  virtual std::shared_ptr<IPetTask> GetPetTask() const = 0;
 };
 
 }  // namespace tollmere
