@@ -10,6 +10,8 @@
 #include "engine/tween/tween.h"
 #include "game/alpha/alpha_dragon_camera.h"
 #include "game/alpha/alpha_dragon_controller.h"
+#include "game/alpha/locked_work_place_zone.h"
+#include "game/eggs/hatch_controller.h"
 #include "game/goods/beacon.h"
 #include "game/invasions/creature.h"
 #include "game/invasions/invasion_controller.h"
@@ -82,6 +84,24 @@ void InvasionReactions::Close() {
   if (RequirementsUI* bubble = alpha_->requirementsUI.Get()) bubble->Hide();
   for (MerchantConsumer* m : scene.FindComponents<MerchantConsumer>()) close(m->beacon.Get());
   for (GemTraderConsumer* g : scene.FindComponents<GemTraderConsumer>()) close(g->beacon.Get());
+  // A locked work place and a nest waiting for an egg take nothing until the island is safe again; a nest
+  // that is hatching keeps its ring.
+  closedLocks_.clear();
+  for (LockedWorkPlaceZone* z : scene.FindComponents<LockedWorkPlaceZone>()) {
+    Beacon* b = z->GetObject().Get<Beacon>();
+    if (z->Unlocking() || !b || !b->GetObject().ActiveInHierarchy()) continue;
+    b->Deactivate();
+    if (RequirementsUI* bubble = z->requirementsUI.Get()) bubble->Hide();
+    closedLocks_.push_back(engine::Ref<LockedWorkPlaceZone>(*z));
+  }
+  closedNests_.clear();
+  for (HatchController* h : scene.FindComponents<HatchController>()) {
+    Beacon* b = h->beacon.Get();
+    if (!h->IsWaitingEgg() || !b || !b->GetObject().ActiveInHierarchy()) continue;
+    b->Deactivate();
+    if (EggRequireUI* sign = h->eggRequireUI.Get()) sign->Hide();
+    closedNests_.push_back(engine::Ref<HatchController>(*h));
+  }
   int invincible = engine::Layers::Get("Prey_Invincible");
   for (Prey* p : scene.FindComponents<Prey>()) p->GetObject().SetLayer(invincible);
   // A frightened face over every dragon someone goes for.
@@ -116,6 +136,21 @@ void InvasionReactions::Reopen() {
     if (!soldOut) beacon->Activate();
   }
   closed_.clear();
+  for (auto& z : closedLocks_) {
+    LockedWorkPlaceZone* zone = z.Get();
+    if (!zone || zone->Unlocking()) continue;
+    if (Beacon* b = zone->GetObject().Get<Beacon>()) b->Activate();
+    if (RequirementsUI* bubble = zone->requirementsUI.Get()) bubble->PopUp();
+  }
+  closedLocks_.clear();
+  // Asked again: a nest that took an egg meanwhile keeps its ring as it is.
+  for (auto& n : closedNests_) {
+    HatchController* nest = n.Get();
+    if (!nest || !nest->IsWaitingEgg()) continue;
+    if (Beacon* b = nest->beacon.Get()) b->Activate();
+    if (EggRequireUI* sign = nest->eggRequireUI.Get()) sign->Pop();
+  }
+  closedNests_.clear();
   if (!cleared) {
     if (camera_) camera_->Activate();
     if (RequirementsUI* bubble = alpha_->requirementsUI.Get()) bubble->PopUp();

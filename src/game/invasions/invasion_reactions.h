@@ -1,6 +1,6 @@
 #pragma once
-// What the island does while invaders are about: the alpha dragon's and the merchants' rings close and their
-// bubbles hide, pigs cannot be hit, and the dragons the invaders go for show a frightened face until the end, when
+// What the island does while invaders are about: the rings of the alpha dragon, the merchants, the locked work
+// places and the nests waiting for an egg close and their bubbles hide, pigs cannot be hit, and the dragons the invaders go for show a frightened face until the end, when
 // the transporters the invasion stopped fly again.
 #include <vector>
 
@@ -13,6 +13,8 @@ namespace tollmere {
 class AlphaDragonCameraController;
 class AlphaDragonController;
 class Beacon;
+class HatchController;
+class LockedWorkPlaceZone;
 class InvasionEventController;
 
 // A face over a frightened dragon: one of its looks, picked at random, pops up for the invasion.
@@ -49,6 +51,8 @@ class InvasionReactions : public engine::Lifetime {
   AlphaDragonController* alpha_ = nullptr;
   AlphaDragonCameraController* camera_ = nullptr;
   std::vector<engine::Ref<Beacon>> closed_;
+  std::vector<engine::Ref<LockedWorkPlaceZone>> closedLocks_;
+  std::vector<engine::Ref<HatchController>> closedNests_;
   std::vector<engine::Ref<ScaredByInvasionEmojiPlayer>> shown_;
 };
 

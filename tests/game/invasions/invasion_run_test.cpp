@@ -12,6 +12,11 @@
 #include "game/invasions/creature_spawner.h"
 #include "game/invasions/invasion_controller.h"
 #include "game/invasions/spawn_blocker.h"
+#include "game/workers/worker_dragon.h"
+#include "game/workplaces/dragon_slot.h"
+#include "game/workplaces/dragon_task.h"
+#include "game/workplaces/dragon_work_place.h"
+#include "game/workplaces/work_place_data_provider.h"
 
 namespace tollmere {
 namespace {
@@ -136,6 +141,51 @@ TEST_F(InvasionRunTest, ABirdKeepsItsPointShutUntilItStopsBlocking) {
   EXPECT_EQ(second.SpawnedCreatureList().size(), 2u);
   bird.blocking = false;
   EXPECT_TRUE(first.IsCanSpawn());
+}
+
+class OpenFarm : public IWorkPlaceDataProvider {
+ public:
+  DragonWorkPlaceData GetWorkPlaceData(DragonWorkPlaceType, int) override { return {}; }
+  int GetWorkPlaceOpenSlotCount(DragonWorkPlaceType) override { return 3; }
+  bool IsUnlocked(uint64_t) override { return true; }
+};
+class IdleTasks : public engine::Component, public IDragonTaskProvider {
+ public:
+  void Initialize() override {}
+  void SetDragonTasks(WorkerDragon&) override {}
+};
+
+TEST_F(InvasionRunTest, TheInvadersGoForTheDragonsOfTheSlotsThatHoldOneWhereverTheyStand) {
+  engine::Object& farm = world.Create("Fruit Farm");
+  farm.SetActive(false);
+  auto& place = farm.Add<DragonWorkPlace>();
+  place.workPlaceType = DragonWorkPlaceType::DragonFruitFarm;
+  farm.Add<IdleTasks>();
+  std::vector<DragonSlot*> slots;
+  std::vector<engine::Object*> dragons;
+  for (int i = 0; i < 3; i++) {
+    engine::Object& slot = world.Create("Slot", &farm);
+    slots.push_back(&slot.Add<DragonSlot>());
+  }
+  farm.SetActive(true);
+  OpenFarm provider;
+  place.Inject(provider);
+  place.Initialize(10100, true);
+  for (int i = 1; i < 3; i++) {  // the first nest is still empty
+    slots[i]->SetHasDragon(true);
+    dragons.push_back(&world.Create("Worker", &slots[i]->GetObject()));
+    dragons.back()->Add<WorkerDragon>();
+  }
+  CreatureSpawner& spawner = MakeSpawner();
+  Prepare({&spawner});
+  controller.StartInvasionEvent(true);
+  // Two dragons draw one invader, and it goes for the dragon of the second slot, the first that holds one.
+  std::vector<engine::Object*> targets;
+  for (Creature* c : controller.GetCreatureList())
+    if (CreatureThreatTarget* t = c->ThreatTarget()) targets.push_back(&t->GetObject());
+  ASSERT_EQ(targets.size(), 2u);
+  EXPECT_EQ(targets[0], dragons[0]);
+  EXPECT_EQ(targets[1], &alpha->GetObject());
 }
 
 }  // namespace
