@@ -123,6 +123,7 @@ class PetDragon : public engine::Component, public engine::Injectable<PetDragon>
   std::deque<std::shared_ptr<IPetTask>> taskQueue_;
   std::vector<std::unique_ptr<IPetAbility>> abilities_;
   std::shared_ptr<IPetTask> currentTask_;
+  std::shared_ptr<IPetTask> finishedTask_;  // kept to the next frame: a task may end from inside its own states
   engine::Lifetime selection_;  // what follows the selected pet
 };
 

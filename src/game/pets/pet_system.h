@@ -92,7 +92,7 @@ class PetSystem : public engine::Lifetime {
 
  private:
   void RestoreRVPetPlacement();
-  void SaveNow();
+  bool HatchPaid(int id, bool isRV);  // Hatch without the lock test: a video already watched is honoured
 
   engine::Subject<> onShowSpecialRV_;
   PetDatabase* petDatabase_ = nullptr;
