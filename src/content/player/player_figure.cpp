@@ -9,6 +9,7 @@
 #include "content/models/palette.h"
 #include "content/player/player_combat.h"
 #include "content/player/player_moves.h"
+#include "content/player/player_pet.h"
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -180,6 +181,7 @@ tollmere::Player& BuildPlayerCharacter(engine::Scene& scene, ModelLibrary& model
   AddPlayerCombat(scene, models, {.root = root, .visual = visual, .body = look, .player = player, .levels = levels,
                                    .reach = reachHandler});
   AddEggCarrier(scene, root, visual, reachHandler);
+  AddPlayerPet(scene, root);
 
   root.SetActive(true);
   return player;
