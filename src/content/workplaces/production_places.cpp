@@ -23,6 +23,7 @@
 #include "game/goods/collect_handler.h"
 #include "game/goods/inventory_collector.h"
 #include "game/goods/inventory_stocker.h"
+#include "game/pets/pet_tasks.h"
 #include "game/player/player_sensor.h"
 #include "game/workplaces/dragon_slot.h"
 #include "game/workplaces/dragon_work_place.h"
@@ -81,6 +82,9 @@ bool BuildPond(PlaceBuild& b, const Place& place, std::string&) {
   pond.collectHandler = root.Get<tollmere::CollectHandler>();
   pond.inventoryCollector = parts.stockZone->Get<tollmere::InventoryCollector>();
   pond.playerSensor = AddSensor(b, root, {POND_RADIUS + 2.5f, 1, POND_RADIUS + 2});
+  auto& petTasks = root.Add<tollmere::HarvestPetTaskProvider>();  // the pet fishes while the player is here
+  petTasks.workPlace = pond;
+  petTasks.playerSensor = pond.playerSensor;
   pond.fishId = tollmere::Goods::FISH;
   pond.fishUpVFXId = Fx::SPLASH;
   // The player fishes from the near bank: the zone lies along it, the line goes in a little off the shore.

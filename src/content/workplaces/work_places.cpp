@@ -25,6 +25,7 @@
 #include "game/goods/collect_handler.h"
 #include "game/goods/inventory_collector.h"
 #include "game/goods/inventory_stocker.h"
+#include "game/pets/pet_tasks.h"
 #include "game/player/player_sensor.h"
 #include "game/workplaces/dragon_work_place.h"
 #include "game/workplaces/dragon_work_place_sequence_player.h"
@@ -213,6 +214,9 @@ bool BuildFruitFarm(PlaceBuild& b, const Place& place, std::string&) {
   farm.collectHandler = root.Get<tollmere::CollectHandler>();
   farm.stockCollector = parts.stockZone->Get<tollmere::InventoryCollector>();
   farm.playerSensor = AddSensor(b, root, {4.5f, 1, 5});
+  auto& petTasks = root.Add<tollmere::HarvestPetTaskProvider>();  // the pet shoots the trees while the player is here
+  petTasks.workPlace = farm;
+  petTasks.playerSensor = farm.playerSensor;
   farm.layout_6 = AddLayout(b, root, 6);
   farm.layout_8 = AddLayout(b, root, 8);
   farm.layout_10 = AddLayout(b, root, TREE_RESERVE);
@@ -302,6 +306,9 @@ bool BuildPigBarn(PlaceBuild& b, const Place& place, std::string&) {
   barnComponent.collectHandler = root.Get<tollmere::CollectHandler>();
   barnComponent.inventoryCollector = parts.stockZone->Get<tollmere::InventoryCollector>();
   barnComponent.playerSensor = AddSensor(b, root, {4.5f, 1, 4});
+  auto& petTasks = root.Add<tollmere::HarvestPetTaskProvider>();  // the pet shoots the pigs while the player is here
+  petTasks.workPlace = barnComponent;
+  petTasks.playerSensor = barnComponent.playerSensor;
   barnComponent.pen = pen;
   barnComponent.pigPrefab = &PigPrefab(b.models);
   engine::Object& points = b.scene.Create("Spawn Points", &pen);
