@@ -21,10 +21,10 @@ const PetLook LOOKS[PET_LOOKS] = {
     {"Bubbles", 0xFF6C9C, 0xFFB4CA, 0xFFF0F4, 0xFF3C7C, 0xFFA0C8, 0xFF8CB4, 0x3A9CF0, 0xFFFFFF, PetEars::Frills,  PetCrown::None,     PetBack::Fins,    PetTail::Fluke, PetCoat::Spots,   EggPattern::Spots,   1.05f, false},
     {"Shelly",  0x2E9C64, 0x7CD890, 0xFFF4C8, 0xC07838, 0xF0B060, 0x7CD890, 0x50C8FF, 0xE08C3C, PetEars::None,    PetCrown::Nubs,     PetBack::Shell,   PetTail::Stub,  PetCoat::Plain,   EggPattern::Band,    1.2f,  false},
     {"Blaze",   0xE03038, 0xFF6A4A, 0xFFE6B0, 0xFF9C1E, 0xFFE050, 0xFFA028, 0x2CF0D8, 0xFF9C1E, PetEars::None,    PetCrown::Flame,    PetBack::Bat,     PetTail::Flame, PetCoat::Plain,   EggPattern::Stripes, 1.f,   true, true},
-    {"Barley",  0xE89A28, 0xFFD070, 0xFFFBEA, 0xFF9CB0, 0xFFD0DA, 0xFF9CB0, 0x8C5CFF, 0xB86A1C, PetEars::Round,   PetCrown::None,     PetBack::None,    PetTail::Stub,  PetCoat::Stripes, EggPattern::Spots,   1.4f,  false},
+    {"Barley",  0xF0C890, 0xFFF0D8, 0xFFFFFF, 0xFF9CB0, 0xFFD0DA, 0xFF9CB0, 0x8C5CFF, 0xF0A030, PetEars::Round,   PetCrown::None,     PetBack::None,    PetTail::Stub,  PetCoat::Stripes, EggPattern::Spots,   1.4f,  false},
     {"Nova",    0x2A2A88, 0x5862DC, 0xC8D0FF, 0xFFC83C, 0xFFF2A8, 0x3C48C0, 0xFFD23C, 0xFFF2A8, PetEars::Pointed, PetCrown::Moon,     PetBack::Bat,     PetTail::Star,  PetCoat::Stars,   EggPattern::Spots,   .95f,  true, true},
-    {"Dash",    0xF08418, 0xFFC04A, 0xFFF2D0, 0x6A3C22, 0x3A2418, 0xFFC04A, 0x38D07C, 0x6A3C22, PetEars::Pointed, PetCrown::None,     PetBack::None,    PetTail::Whip,  PetCoat::Spots,   EggPattern::Spots,   .82f,  false},
-    {"Bramble", 0x8C5A3A, 0xC88C5C, 0xFFE8C8, 0x5A3422, 0xA06A44, 0x5A3422, 0x50C850, 0xE03A5A, PetEars::Round,   PetCrown::Berries,  PetBack::Quills,  PetTail::Stub,  PetCoat::Plain,   EggPattern::Stripes, 1.15f, false},
+    {"Dash",    0xD0308C, 0xFF6CB8, 0xFFEAF4, 0x7A1C5C, 0x4A1040, 0xFF6CB8, 0x38D07C, 0x7A1C5C, PetEars::Pointed, PetCrown::None,     PetBack::None,    PetTail::Whip,  PetCoat::Spots,   EggPattern::Spots,   .82f,  false},
+    {"Bramble", 0x8C5A3A, 0xC88C5C, 0xFFE8C8, 0x5A3422, 0xA06A44, 0x5A3422, 0x50C850, 0xE03A5A, PetEars::Round,   PetCrown::Berries,  PetBack::Quills,  PetTail::Stub,  PetCoat::Plain,   EggPattern::Spots  , 1.15f, false},
     {"Floe",    0x2F6CD8, 0x58B4FF, 0xFFFFFF, 0xBCE8FF, 0xFFFFFF, 0x2F6CD8, 0x40E0D0, 0xFFFFFF, PetEars::None,    PetCrown::Crystals, PetBack::Fins,    PetTail::Fluke, PetCoat::Plain,   EggPattern::Band,    1.1f,  false},
     {"Cinder",  0x3A2C48, 0x64507A, 0xFFA040, 0xFF5A1E, 0xFFD040, 0x4A3A5C, 0xFF8A1E, 0xFF7A1E, PetEars::None,    PetCrown::Curls,    PetBack::Bat,     PetTail::Spade, PetCoat::Stripes, EggPattern::Stripes, 1.05f, true, true},
     {"Goldie",  0xF2A818, 0xFFE060, 0xFFFBEA, 0xFF4C64, 0xFFA0A8, 0xFFFFFF, 0x30C0FF, 0xFFFFFF, PetEars::Pointed, PetCrown::Crown,    PetBack::Feather, PetTail::Fluff, PetCoat::Plain,   EggPattern::Band,    1.f},
@@ -116,13 +116,15 @@ void AddCrown(Kit& k, const PetLook& p) {
       break;
     case PetCrown::Moon: {
       std::vector<Knot> arc;
+      // A crescent lying on its back, horns up, with a star between them.
       for (int i = 0; i <= 8; i++) {
-        float a = glm::radians(-130.f + 260.f * i / 8);
-        float r = .07f * std::sin(PI * i / 8) + .015f;
-        arc.push_back({{.24f * std::sin(a), .72f + .24f * std::cos(a), -.08f}, r});
+        float a = glm::radians(100.f + 160.f * i / 8);
+        float r = .08f * std::sin(PI * i / 8) + .015f;
+        arc.push_back({{.24f * std::sin(a), .98f + .22f * std::cos(a), -.08f}, r});
       }
       k.Tube(arc, {0xFFB81E, 0xFFF4A0, .9f});
-      k.Ball({0, .73f, -.08f}, .07f, Glow(0xFFF2A8));
+      k.Tube({{{0, .46f, -.06f}, .07f}, {{0, .78f, -.08f}, .04f}}, {0xFFB81E, 0xFFF4A0, .9f});
+      k.Ball({0, 1.04f, -.08f}, .07f, Glow(0xFFF2A8));
       break;
     }
     case PetCrown::Crown:
@@ -150,6 +152,12 @@ void AddHead(Kit& k, const PetLook& p) {
   });
   if (p.pattern == PetCoat::Stripes)
     for (int i = 0; i < 3; i++) k.Decal(skull, skull.On({.12f * (i - 1), 1, -.1f - .15f * std::abs(i - 1)}), {0, 0, .06f, .2f}, 0, {p.coat, p.coat, .2f});
+  if (p.back == PetBack::Quills)
+    for (int row = 0; row < 3; row++)
+      for (int i = -2; i <= 2; i++)
+        k.At(skull.On({.36f * i + .18f * (row % 2), .9f - .35f * row, -1}), [&] {
+          k.Tube({{{0, 0, -.06f}, .08f}, {{0, .05f, .22f}, .04f}, {{0, .1f, .4f}, .01f}}, {p.accent, p.accentTip, .2f});
+        });
   AddCrown(k, p);
 }
 
@@ -246,14 +254,14 @@ void AddTail(Kit& k, const PetLook& p) {
 void AddBackLoad(Kit& k, const PetLook& p, const Clay& body) {
   switch (p.back) {
     case PetBack::Pack:
-      k.Box({0, .14f, -.5f * p.plump}, {.32f, .32f, .17f}, .1f, {p.accent, p.accentTip, .1f});
-      k.Box({0, .38f, -.46f * p.plump}, {.3f, .1f, .2f}, .08f, {Lighter(p.accent, .15f), Lighter(p.accentTip, .25f), .1f});
-      k.Ball({0, .26f, -.66f * p.plump}, {.07f, .07f, .03f}, palette::Gold);
-      k.Ball({.16f, .5f, -.42f * p.plump}, .12f, {0xD80C70, 0xFF5CA8, .5f});  // a fruit peeping out
+      k.Box({0, .18f, -.52f * p.plump}, {.4f, .4f, .2f}, .12f, {p.accent, p.accentTip, .1f});
+      k.Box({0, .5f, -.48f * p.plump}, {.38f, .12f, .24f}, .08f, {Lighter(p.accent, .15f), Lighter(p.accentTip, .25f), .1f});
+      k.Ball({0, .34f, -.72f * p.plump}, {.08f, .08f, .03f}, palette::Gold);
+      k.Ball({.2f, .66f, -.46f * p.plump}, .15f, {0xD80C70, 0xFF5CA8, .5f});  // a fruit peeping out
       k.Both([&] { k.Tube({{{.26f, .42f, -.3f}, .045f}, {{.3f, .5f, .05f}, .05f}, {{.3f, .2f, .3f}, .04f}}, {p.accent, p.accentTip, .1f}); });
       break;
     case PetBack::Shell:
-      k.At({0, .16f, -.16f}, {-62, 0, 0}, 1, [&] {
+      k.At({0, .24f, -.2f}, {-72, 0, 0}, 1.12f, [&] {
         k.Lathe({}, {{.55f * p.plump, -.02f}, {.56f * p.plump, .1f}, {.46f * p.plump, .28f}, {.26f, .4f}, {0, .43f}},
                 {p.accent, p.accentTip, .5f}, 14);
         k.Ball({0, .36f, 0}, {.2f, .08f, .2f}, {Lighter(p.accent, .2f), Lighter(p.accentTip, .4f), .4f});
@@ -331,7 +339,7 @@ Model BuildPetEgg(const PetLook& p, float detail) {
   k.At(Place({0, .62f, 0}), [&] {
     Clay egg{{{{0, -.12f, 0}, {.5f, .5f, .5f}}, {{0, .16f, 0}, {.39f, .52f, .39f}}}, .25f};
     k.Sculpt(egg, {Lighter(p.skin, .1f), Lighter(p.skin, .55f), .45f});
-    Paint mark{p.accent, p.accent, .35f}, dot{p.dark, p.dark, .35f};
+    Paint mark{p.accent, p.accent, .35f}, dot{p.coat, p.coat, .35f};
     switch (p.egg) {
       case EggPattern::Spots: {
         const vec4 spots[] = {{.6f, .3f, .8f, .15f}, {-.7f, .1f, .7f, .13f}, {.1f, .7f, .7f, .1f}, {-.3f, -.3f, .9f, .12f},
