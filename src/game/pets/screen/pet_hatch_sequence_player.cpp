@@ -59,6 +59,7 @@ void PetHatchSequencePlayer::LateUpdate() {
   if (!image || !fullScreenRenderTexture_ || !fullScreenRenderTexture_->drawn) return;
   image->settings.sprite.texture = fullScreenRenderTexture_->texture;
   image->settings.sprite.pixels = fullScreenRenderTexture_->size;
+  image->settings.sprite.uv = {0, 1, 1, 0};  // a camera's picture has its rows bottom up
   image->settings.colour = glm::vec4(1);
 }
 

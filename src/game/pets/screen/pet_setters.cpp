@@ -65,6 +65,10 @@ void PetNameSetter::OnValueChanged(const PetData* pet) {
 void PetDescriptionSetter::OnValueChanged(const PetData* pet) {
   if (!pet) return;
   if (auto* text = targetLocalizeText.Get()) text->SetTerm(pet->descriptionKey);
+  LateUpdate();
+}
+
+void PetDescriptionSetter::LateUpdate() {
   auto* background = backgroundRect.Get();
   if (!background) return;
   // From the width it was built with, never from the last grown one.

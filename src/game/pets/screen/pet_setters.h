@@ -76,6 +76,8 @@ class PetDescriptionSetter : public engine::Component {
   glm::vec2 backgroundMargin{0};
 
   void OnValueChanged(const PetData* pet);
+  // Fitted after layout: the text's lines are known only once its rect has its width.
+  void LateUpdate() override;
 
  private:
   float baseWidth_ = -1;

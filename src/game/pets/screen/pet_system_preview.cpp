@@ -1,5 +1,7 @@
 #include "game/pets/screen/pet_system_preview.h"
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/core/layers.h"
 #include "engine/core/object.h"
@@ -34,8 +36,12 @@ engine::Object* Make(const std::string& path, engine::Object& at, glm::vec3 loca
 
 void PetSystemPreviewObjectSetter::OnValueChanged(const PetData* pet) {
   if (!pet) return;
-  if (auto* egg = eggPreview.Get()) egg->Destroy();
-  if (auto* dragon = dragonPreview.Get()) dragon->Destroy();
+  // Gone at the end of the frame, out of the picture at once.
+  for (auto* old : {eggPreview.Get(), dragonPreview.Get()})
+    if (old) {
+      old->SetActive(false);
+      old->Destroy();
+    }
   eggPreview = {};
   dragonPreview = {};
   if (auto* point = eggPreviewPoint.Get(); point && !pet->eggPrefab.empty())
@@ -54,18 +60,13 @@ void PetSystemPreviewObjectSetter::OnStateChanged(PetState state) {
   if (auto* point = dragonPreviewPoint.Get()) point->SetActive(state == PetState::Hatched);
 }
 
-// A showcase turn, on real time so that it plays on whatever the game's pace.
+// A showcase sway to either side of facing the camera, on real time so that it plays whatever the game's pace.
 void PetSystemPreviewObjectSetter::LateUpdate() {
-  float turn = SPIN_SPEED * engine::Time::UnscaledDelta();
-  if (auto* point = dragonPreviewPoint.Get()) point->SetLocalEuler(point->LocalEuler() + glm::vec3(0, turn, 0));
+  float yaw = SWAY_ANGLE * std::sin(static_cast<float>(engine::Time::UnscaledNow()) * SWAY_SPEED);
+  if (auto* point = dragonPreviewPoint.Get()) point->SetLocalEuler({0, yaw, 0});
 }
 
-void PetSystemPreview::Awake() {
-  if (auto* camera = previewCamera.Get()) {
-    originalCameraRenderTexture_ = camera->target;
-    originalFOV_ = camera->fieldOfView;
-    originalPosition_ = camera->GetObject().LocalPosition();
-  }
+void PetSystemPreview::Start() {
   if (auto* flash = whiteOutImage.Get()) flash->GetObject().SetActive(false);
 }
 
@@ -90,6 +91,12 @@ void PetSystemPreview::LateUpdate() {
 void PetSystemPreview::OverrideCameraSettings(std::shared_ptr<engine::RenderTexture> texture, float fieldOfView) {
   auto* camera = previewCamera.Get();
   if (!camera) return;
+  // What it had before the first override, to go back to.
+  if (!overridden_) {
+    originalCameraRenderTexture_ = camera->target;
+    originalFOV_ = camera->fieldOfView;
+    originalPosition_ = camera->GetObject().LocalPosition();
+  }
   overridden_ = true;
   camera->target = std::move(texture);
   camera->fieldOfView = fieldOfView;
@@ -98,6 +105,7 @@ void PetSystemPreview::OverrideCameraSettings(std::shared_ptr<engine::RenderText
 }
 
 void PetSystemPreview::RetrieveCameraSettings() {
+  if (!overridden_) return;
   overridden_ = false;
   if (auto* camera = previewCamera.Get()) {
     camera->target = originalCameraRenderTexture_;

@@ -31,7 +31,7 @@ class PetSystemUIContext;
 class PetSystemPreviewObjectSetter : public engine::Component {
  public:
   static constexpr const char* LAYER = "Preview";
-  static constexpr float SPIN_SPEED = 30;  // degrees a second, on real time
+  static constexpr float SWAY_ANGLE = 25, SWAY_SPEED = 0.8f;  // degrees either way; radians a second
 
   engine::Ref<engine::Object> eggPreviewPoint, dragonPreviewPoint;
   engine::Ref<engine::Object> eggPreview, dragonPreview;  // the current models
@@ -57,7 +57,7 @@ class PetSystemPreview : public engine::Component, public engine::Injectable<Pet
   std::optional<glm::vec3> hatchCameraPosition;
 
   void Inject(Contexts::Pet::PetSystemUIContext& context);
-  void Awake() override;
+  void Start() override;
   void LateUpdate() override;
 
   void OverrideCameraSettings(std::shared_ptr<engine::RenderTexture> texture, float fieldOfView);
