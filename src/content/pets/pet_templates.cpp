@@ -21,6 +21,8 @@
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/pet_database.h"
 #include "game/goods/aligned_stock_layout.h"
+#include "game/pets/pet_contracts.h"
+#include "game/pets/pet_dragon.h"
 #include "game/pets/pet_dragon_renderer.h"
 #include "game/workers/projectile.h"
 
@@ -102,7 +104,7 @@ namespace {
 using Shared = ModelLibrary::Shared;
 
 constexpr float PET_SIZE = .6f;  // beside a worker (.8) and the player: small, but its face still reads
-constexpr float HOVER_HEIGHT = .75f, PREVIEW_LIFT = .35f;
+constexpr float HOVER_HEIGHT = 1, PREVIEW_LIFT = .35f;  // above the player's feet
 constexpr float ATTACK_TIMING = clips::POUNCE_SECONDS * clips::POUNCE_SNAP;
 constexpr float MOVING_SPEED = .6f;  // units a second above which the pet is moving, not idling
 constexpr float PROJECTILE_SPEED = 9, PROJECTILE_SIZE = .36f;
@@ -192,6 +194,22 @@ class PetMotionLook : public engine::Component {
   bool started_ = false;
 };
 
+// Holds the pet at its own height above the ground the player stands on, however high the pet object moves:
+// winged pets hover, the others trot on the ground. Out in the preview, with no pet to follow, it stays put.
+class PetHeightLook : public engine::Component {
+ public:
+  float height = 0;
+
+  void LateUpdate() override {
+    auto* pet = GetObject().GetInParent<tollmere::PetDragon>();
+    engine::Object* parent = GetObject().Parent();
+    if (!pet || !pet->Followee || !parent || parent->LossyScale().y < .01f) return;
+    glm::vec3 at = GetObject().Position();
+    at.y = pet->Followee->Transform().Position().y + height;
+    GetObject().SetPosition(at);
+  }
+};
+
 // The shell lights up with the egg's glow, white at its height.
 class PetEggGlow : public engine::Component {
  public:
@@ -245,7 +263,9 @@ engine::Template PetTemplate(int petId, const std::string& name, const engine::T
   return [&look, mesh, name, shot](engine::Object* parent) -> engine::Object& {
     engine::Object& root = Make(parent, name);
     engine::Scene& scene = root.GetScene();
-    engine::Object& model = scene.Create("Model", &root);
+    engine::Object& lift = scene.Create("Lift", &root);
+    lift.Add<PetHeightLook>().height = look.flies ? HOVER_HEIGHT : 0;
+    engine::Object& model = scene.Create("Model", &lift);
     model.SetLocalScale(PET_SIZE);
     auto& body = model.Add<engine::MeshRenderer>(mesh);
     body.outlined = true;
@@ -257,12 +277,12 @@ engine::Template PetTemplate(int petId, const std::string& name, const engine::T
     glm::vec3 hi = mesh->boundsMax, lo = mesh->boundsMin;
     engine::Object& mouth = scene.Create("Mouth", &model);
     mouth.SetLocalPosition({0, lo.y + (hi.y - lo.y) * .6f, hi.z * .9f});
-    engine::Object& worry = scene.Create("Worry", &root);
+    engine::Object& worry = scene.Create("Worry", &lift);
     worry.SetLocalPosition({0, hi.y * PET_SIZE + .2f, 0});
     auto& worryFx = worry.Add<engine::ParticleSystem>(Worry());
 
     // Carried goods stand in columns on its back.
-    engine::Object& rack = scene.Create("Carry", &root);
+    engine::Object& rack = scene.Create("Carry", &lift);
     rack.SetLocalPosition({0, (lo.y + (hi.y - lo.y) * .45f) * PET_SIZE, lo.z * PET_SIZE - .3f});
     auto& layout = rack.Add<tollmere::PlayerBagLayout>();
     layout.layoutParent = rack;
@@ -272,7 +292,8 @@ engine::Template PetTemplate(int petId, const std::string& name, const engine::T
     renderer.attackTiming = ATTACK_TIMING;
     renderer.stockLayout = layout;
     renderer.worryParticle = worryFx;
-    renderer.positionHeight = look.flies ? HOVER_HEIGHT : 0;
+    // The lift keeps the height in play; the preview lifts a hovering pet off its stand.
+    renderer.positionHeight = 0;
     renderer.previewHeight = look.flies ? PREVIEW_LIFT : 0;
     renderer.mouthPoint = mouth;
     renderer.animator = animator;

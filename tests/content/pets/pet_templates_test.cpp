@@ -27,6 +27,8 @@
 #include "game/foundation/data/pet_ability_database.h"
 #include "game/foundation/data/pet_database.h"
 #include "game/goods/aligned_stock_layout.h"
+#include "engine/physics/rigidbody.h"
+#include "game/pets/pet_dragon.h"
 #include "game/pets/pet_dragon_renderer.h"
 #include "game/workers/projectile.h"
 
@@ -166,6 +168,37 @@ TEST_F(PetTemplatesTest, TheClipsFollowThePetsMotionAndItsShots) {
   EXPECT_EQ(Playing(animator), "Move");
   Run(1);
   EXPECT_FALSE(animator.GetBool("moving")) << "and idle again once the player stops";
+}
+
+TEST_F(PetTemplatesTest, AWingedPetHoversOverThePlayersGroundAndTheOthersTrotOnIt) {
+  engine::Object& player = world.Create("Player");
+  player.SetPosition({2, .5f, 1});
+  auto& followee = player.Add<tollmere::PetFollowee>();
+  engine::Object& point = world.Create("Following Point", &player);
+  point.SetLocalPosition({-1.3f, 1.6f, -1.4f});
+  followee.followingPoint = point;
+  engine::Object& pet = world.Create("Pet", &player);
+  pet.SetLocalPosition({-1.3f, 1.6f, -1.4f});  // the pet object itself flies at the following point's height
+  auto& body = pet.Add<engine::Rigidbody>(engine::BodySettings{.useGravity = false});
+  engine::Object& models = world.Create("Model", &pet);
+  auto& dragon = pet.Add<tollmere::PetDragon>();
+  dragon.rigidbody = body;
+  dragon.rendererParent = models;
+  engine.Frame(FRAME);
+  ASSERT_EQ(dragon.Followee, &followee);
+  struct Case {
+    int id;
+    bool flies;
+  } cases[] = {{1, true}, {3, false}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(PetLookOf(c.id).flies, c.flies);
+    engine::Object& model = engine::Instantiate(*resources().LoadTemplate(pets->GetPetData(c.id)->petPrefab), &models);
+    Run(.2f);
+    engine::Object* lift = model.Find("Lift");
+    ASSERT_NE(lift, nullptr);
+    EXPECT_NEAR(lift->Position().y, .5f + (c.flies ? 1.f : 0.f), 1e-3f) << c.id;
+    model.Destroy();
+  }
 }
 
 TEST_F(PetTemplatesTest, TextsNameEveryPetAndSayWhatItsAbilitiesDo) {
