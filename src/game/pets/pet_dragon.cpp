@@ -134,7 +134,8 @@ void PetDragon::OnSelectedPet(const PetData* pet) {
 
 void PetDragon::UpdatePetRenderer(const PetData& pet) {
   auto& resources = engine::Engine::Current().Service<engine::Resources>();
-  const engine::Template* prefab = resources.LoadTemplate(std::string(PetDatabase::PET_PREFABS) + pet.petPrefab);
+  // The table's template path already starts with the pets' folder.
+  const engine::Template* prefab = resources.LoadTemplate(pet.petPrefab);
   if (!prefab) return;  // no model made for this pet yet: it helps unseen
   engine::Object& model = engine::Instantiate(*prefab, rendererParent ? rendererParent.Get() : &GetObject());
   auto* renderer = model.Get<PetDragonRenderer>();

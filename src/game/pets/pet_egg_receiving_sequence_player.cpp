@@ -20,7 +20,7 @@ void PetEggReceivingSequencePlayer::Inject(AlphaDragonController* petEggSource, 
 
 engine::Observable<engine::Unit> PetEggReceivingSequencePlayer::Play(PetData& pet) {
   auto& resources = engine::Engine::Current().Service<engine::Resources>();
-  const engine::Template* prefab = resources.LoadTemplate(std::string(PetDatabase::EGG_PREFABS) + pet.eggPrefab);
+  const engine::Template* prefab = resources.LoadTemplate(pet.eggPrefab);  // a path under the eggs' folder
   if (!prefab || !itemReceiver_) {
     // Nothing to show: the clear goes on, after the caller has subscribed.
     engine::Observe::Timer(0).Subscribe(*this, [this](int64_t) { onSequenceDone_.OnNext(); });
