@@ -14,7 +14,11 @@
 namespace tollmere {
 
 void PetEggReceivingSequencePlayer::Inject(AlphaDragonController* petEggSource, PlayerItemReceiver* itemReceiver) {
-  petEggSource_ = petEggSource;
+  Use(petEggSource ? &petEggSource->SourcePoint() : nullptr, itemReceiver);
+}
+
+void PetEggReceivingSequencePlayer::Use(engine::Object* sourcePoint, IItemReceiver* itemReceiver) {
+  sourcePoint_ = sourcePoint ? engine::Ref<engine::Object>(*sourcePoint) : engine::Ref<engine::Object>();
   itemReceiver_ = itemReceiver;
 }
 
@@ -27,7 +31,7 @@ engine::Observable<engine::Unit> PetEggReceivingSequencePlayer::Play(PetData& pe
     return onSequenceDone_;
   }
   engine::Object& egg = engine::Instantiate(*prefab);
-  if (petEggSource_) egg.SetPosition(petEggSource_->SourcePoint().Position());
+  if (sourcePoint_) egg.SetPosition(sourcePoint_->Position());
   egg.SetLayerInChildren(engine::Layers::Get("Default"));
   itemReceiver_->OnReceivingDone().First().Subscribe(*this, [this] { onSequenceDone_.OnNext(); });
   itemReceiver_->Receive(egg);
