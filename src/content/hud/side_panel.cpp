@@ -1,0 +1,128 @@
+#include "content/hud/side_panel.h"
+
+#include <memory>
+
+#include "content/efficiency/potion_look.h"
+#include "content/screens/pet_screen_portraits.h"
+#include "content/ui/hud_kit.h"
+#include "content/ui/styles.h"
+#include "engine/core/engine.h"
+#include "engine/render/icons.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/safe_area.h"
+#include "engine/ui/text.h"
+#include "game/efficiency/efficiency_buff_controller.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene.h"
+#include "engine/ui/cut_out.h"
+#include "game/hud/game_play_side_ui.h"
+#include "game/tutorials/ui_tutorial_manager.h"
+
+namespace content {
+namespace {
+
+using namespace hud;
+
+constexpr int SIDE_PANEL_ORDER = 20;  // over the HUD's display, under every screen
+// The column down the left edge; each button a row. The options, shop, skin and gem-video buttons come as rows
+// of the same size: options and shop above the pet button, skin and gem video below the buff.
+constexpr float COLUMN_X = 100, HIDDEN_X = -200, COLUMN_TOP = 40;
+constexpr glm::vec2 ROW{180, 178}, BUTTON{136, 136}, BUFF_ROW{180, 96}, BUFF_PILL{172, 74};
+constexpr float LABEL_SIZE = 40, MARK_SIZE = 54, BUFF_ICON = 70, BUFF_TEXT = 36;
+constexpr int SHOWN_PET = 1;  // the button wears the first pet's face
+constexpr glm::vec3 POTION_TURN{-12, 20, 8};
+
+void NotTouched(engine::Object& o) {
+  for (auto* graphic : o.GetAllInChildren<engine::Graphic>(true)) graphic->hitTarget = false;
+}
+
+engine::Object& Row(engine::Object& column, glm::vec2 size, std::string name) {
+  engine::Object& row = Put(column, TOP, {0, 0}, size, std::move(name));
+  row.Get<engine::RectTransform>()->settings.pivot = {.5f, 0};
+  return row;
+}
+
+void BuildPetButton(engine::Object& column, tollmere::GamePlaySideUI& side) {
+  static PetScreenPortraits portraits;
+  engine::Object& row = Row(column, ROW, "PetButton");
+  side.petButtonObject = row;
+  engine::Object& pulse = Put(row, TOP, {0, BUTTON.y / 2}, BUTTON, "Pulse");
+  side.petButtonPulse = pulse;
+  engine::Object& face = PanelAt(pulse, CENTRE, {0, 0}, BUTTON, styles::VIOLET, "Face");
+  side.petButton = face.Add<engine::Button>();
+  NotTouched(Portrait(face, CENTRE, {0, -4}, BUTTON.x * .86f, portraits.PetPortrait(SHOWN_PET)));
+  engine::Text& label = Label(row, BOTTOM, {0, -LABEL_SIZE * .55f}, "Pet", LABEL_SIZE);
+  NotTouched(label.GetObject());
+  engine::Object& mark = PanelAt(pulse, CENTRE, {BUTTON.x * .38f, -BUTTON.y * .38f}, glm::vec2(MARK_SIZE), styles::RED,
+                                 "ReadyMark");
+  Label(mark, CENTRE, {0, -3}, "!", MARK_SIZE * .8f);
+  NotTouched(mark);
+  mark.SetActive(false);
+  side.petReadyMark = mark;
+}
+
+void BuildBuffStatus(engine::Object& column, tollmere::GamePlaySideUI& side) {
+  engine::Object& row = Row(column, BUFF_ROW, "BuffStatus");
+  engine::Object& pill = PanelAt(row, CENTRE, {0, 0}, BUFF_PILL, styles::GREEN, "Pill");
+  engine::Object& icon = Put(pill, {0, .5f}, {BUFF_ICON / 2, -4}, glm::vec2(BUFF_ICON), "Icon");
+  side.buffIcon = icon.Add<engine::Image>(engine::ImageSettings{.colour = glm::vec4(0), .keepAspect = true});
+  engine::Text& time = Label(pill, {1, .5f}, {-50, -2}, "00:00", BUFF_TEXT);
+  time.settings.style.align = engine::Align::End;
+  time.GetObject().Get<engine::RectTransform>()->settings.size.x = 110;
+  side.buffTimeText = time;
+  NotTouched(row);
+  row.SetActive(false);
+  side.buffStatus = row;
+  // Only the efficiency buff runs on a timer; any other shows the same flask.
+  static const auto potion = std::make_shared<const engine::Model>(BuildPotionModel());
+  side.buffIcons = [](int) { return engine::Icons::Of().Portrait(potion, POTION_TURN); };
+}
+
+// Over the whole canvas it is made under; the hole follows the button.
+engine::Object& ButtonTutorialOverlay(engine::Object* parent) {
+  engine::Scene& scene = parent ? parent->GetScene() : *engine::Engine::Current().scenes.Active();
+  engine::Object& o = scene.Create("UITutorial_Button", parent);
+  o.Add<engine::RectTransform>().Stretch();
+  auto& group = o.Add<engine::CanvasGroup>();
+  auto& cut = o.Add<engine::CutOut>();
+  auto& tutorial = o.Add<tollmere::UITutorial_Button>();
+  tutorial.canvasGroup = group;
+  tutorial.unmask = cut;
+  return o;
+}
+
+}  // namespace
+
+void RegisterButtonTutorialTemplate(engine::Resources& resources) {
+  if (!resources.LoadTemplate(tollmere::UITutorialManager::TEMPLATE_PATH))
+    resources.AddTemplate(tollmere::UITutorialManager::TEMPLATE_PATH, ButtonTutorialOverlay);
+}
+
+tollmere::GamePlaySideUI& BuildSidePanel(engine::Scene& scene) {
+  engine::Object& root = ScreenCanvas(scene, "SidePanel", SIDE_PANEL_ORDER);
+  engine::Object& safe = Stretched(root, "SafeArea");
+  safe.Add<engine::SafeArea>();
+  engine::Object& column = Put(safe, TOP_LEFT, {HIDDEN_X, COLUMN_TOP}, {ROW.x, 0}, "Column");
+  column.Get<engine::RectTransform>()->settings.pivot = {.5f, 0};
+  column.Add<engine::LayoutGroup>(engine::LayoutSettings{.kind = engine::LayoutSettings::Vertical,
+                                                         .spacing = {0, 12},
+                                                         .align = engine::Align::Centre,
+                                                         .fit = true});
+  auto& group = column.Add<engine::CanvasGroup>();
+  auto& side = root.Add<tollmere::GamePlaySideUI>();
+  side.slideRect = *column.Get<engine::RectTransform>();
+  side.shownX = COLUMN_X;
+  side.hiddenX = HIDDEN_X;
+  side.canvasGroup = group;
+  BuildPetButton(column, side);
+  BuildBuffStatus(column, side);
+  return side;
+}
+
+}  // namespace content
