@@ -4,8 +4,10 @@
 #include "content/effects/effects.h"
 #include "content/hud/hud_look.h"
 #include "content/hud/potion_slot_view.h"
+#include "content/hud/side_panel.h"
 #include "content/models/dragon.h"
 #include "content/models/model_library.h"
+#include "content/screens/pet_screen.h"
 #include "content/screens/world_screens.h"
 #include "content/ui/hud_kit.h"
 #include "content/ui/styles.h"
@@ -208,6 +210,8 @@ void BuildHudScreens(engine::Scene& scene) {
   Untouchable(root);
   BuildPotionSlot(resources.GetObject());  // after the rest: its button takes touches
   BuildNavigatorArrow(scene);
+  BuildSidePanel(scene);
+  BuildPetScreen(scene);
 }
 
 }  // namespace content
