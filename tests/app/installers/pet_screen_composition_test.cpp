@@ -1,0 +1,244 @@
+// The real game, composed as a player meets it: island 2 after the first island's egg, its pet tutorial, the side
+// panel's pet button, the pet screen and a hatch. With PET_SCREEN_SHOTS set to a folder it also saves pictures of
+// each state for a look at the screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/foundation/data/database.h"
+#include "game/foundation/data/pet_database.h"
+#include "game/foundation/data/player_status_database.h"
+#include "game/foundation/loading/world_scene_manager.h"
+#include "game/foundation/save/save_store.h"
+#include "game/hud/game_play_side_ui.h"
+#include "game/pets/pet_system_ui_context.h"
+#include "game/pets/screen/pet_hatch_sequence_player.h"
+#include "game/pets/screen/pet_system_ui.h"
+#include "game/tutorials/pet_system_tutorial.h"
+#include "game/tutorials/ui_tutorial_button.h"
+#include "platform/gl/renderer.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tollmere;
+
+constexpr float STEP = 1 / 30.f;
+constexpr int MAX_FRAMES = 30 * 240;
+
+template <class T>
+T* InWorld(engine::Engine& engine, const char* scene) {
+  engine::Scene* s = engine.scenes.Get(scene);
+  return s ? s->FindComponent<T>(true) : nullptr;
+}
+
+std::optional<glm::vec2> ScreenCentre(engine::Button& button) {
+  engine::Canvas* canvas = nullptr;
+  for (engine::Object* o = &button.GetObject(); o; o = o->Parent())
+    if (auto* c = o->Get<engine::Canvas>()) canvas = c;
+  auto* rect = button.GetObject().Get<engine::RectTransform>();
+  if (!canvas || !rect) return std::nullopt;
+  return (rect->CanvasRect().min + rect->CanvasRect().max) / 2.f * canvas->Scale();
+}
+
+// One step of the visit: runs each frame until it says it is done.
+struct Step {
+  std::string what;
+  std::function<bool(engine::Engine&)> run;
+};
+
+class Visit : public FrameDriver {
+ public:
+  explicit Visit(std::vector<Step> steps) : steps_(std::move(steps)) {
+    if (const char* dir = std::getenv("PET_SCREEN_SHOTS")) shots_ = dir;
+  }
+  std::optional<float> FrameTime() override { return STEP; }
+  void BeforeFrame(engine::Engine& engine, engine::PointerInput& pointers) override {
+    pointers.events = std::move(taps_);
+    taps_.clear();
+    if (++frames_ > MAX_FRAMES || next_ >= steps_.size()) {
+      engine.RequestQuit();
+      return;
+    }
+    if (waitUntil_ > engine::Time::UnscaledNow()) return;
+    if (steps_[next_].run(engine)) next_++;
+  }
+  void AfterDrawing(glm::ivec2 screen) override {
+    if (shot_.empty()) return;
+    if (!shots_.empty()) platform::GlRenderer::SavePng((fs::path(shots_) / (shot_ + ".png")).string(), screen);
+    shot_.clear();
+  }
+
+  void Tap(glm::vec2 at) {
+    taps_.push_back({.id = 1, .phase = engine::PointerEvent::Down, .position = at});
+    up_ = at;
+  }
+  void Lift() {
+    if (up_) taps_.push_back({.id = 1, .phase = engine::PointerEvent::Up, .position = *up_});
+    up_.reset();
+  }
+  void Wait(float seconds) { waitUntil_ = engine::Time::UnscaledNow() + seconds; }
+  void Shoot(std::string name) { shot_ = std::move(name); }
+  size_t Reached() const { return next_; }
+  const std::vector<Step>& Steps() const { return steps_; }
+
+ private:
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+  int frames_ = 0;
+  double waitUntil_ = 0;
+  std::vector<engine::PointerEvent> taps_;
+  std::optional<glm::vec2> up_;
+  std::string shots_, shot_;
+};
+
+TEST(PetScreenComposition, IslandTwoLeadsToThePetScreenAndItsHatch) {
+  fs::path data = fs::temp_directory_path() / fs::path("tollmere-pet-screen-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  Visit* visit = nullptr;
+  auto world2 = [](engine::Engine& e) { return InWorld<PetSystemUI>(e, "World002"); };
+  auto context = [&](engine::Engine& e) { return world2(e)->Context(); };
+  auto pets = [] { return DatabaseCenter::Get<PetDatabase>(); };
+  std::string pending;
+  // A change shows from the next frames on (portraits and models are drawn a frame later): picture it after a
+  // moment.
+  auto Settle = [&](std::string name) {
+    pending = std::move(name);
+    visit->Wait(.5f);
+    return true;
+  };
+  auto Shot = [&] {
+    return [&](engine::Engine&) {
+      visit->Shoot(pending);
+      return true;
+    };
+  };
+  bool highlightedPet = false, opened = false, highlightedHatchNow = false, hatched = false, showEnded = false;
+
+  std::vector<Step> steps = {
+      {"island 1 is up", [&](engine::Engine& e) {
+         auto* ui = InWorld<PetSystemUI>(e, "World001");
+         if (!ui || !ui->Context()) return false;
+         auto* side = InWorld<GamePlaySideUI>(e, "World001");
+         EXPECT_FALSE(side->petButtonObject->ActiveSelf()) << "no pet button on island 1";
+         // As the first island's clear does: its egg is handed over and the next island loads.
+         pets()->ReceiveEgg(1);
+         DatabaseCenter::Get<PlayerStatusDatabase>()->ForceSetWorld(2);
+         WorldSceneManager::Instance().LoadWorldScene(2, true);
+         return true;
+       }},
+      {"island 2 is playable", [&](engine::Engine& e) {
+         auto* side = InWorld<GamePlaySideUI>(e, "World002");
+         if (!side || !side->IsEnabled() || !world2(e) || !world2(e)->Context()) return false;
+         visit->Wait(1.5f);  // the slide and the highlight's fade
+         return true;
+       }},
+      {"the pet button is highlighted", [&](engine::Engine& e) {
+         auto* side = InWorld<GamePlaySideUI>(e, "World002");
+         highlightedPet = e.scenes.Get("World002")->FindComponent<UITutorial_Button>() != nullptr;
+         visit->Shoot("1-side-panel-pet-highlight");
+         if (auto at = ScreenCentre(*side->petButton)) visit->Tap(*at);
+         return true;
+       }},
+      {"tap lifted", [&](engine::Engine&) {
+         visit->Lift();
+         visit->Wait(1.6f);
+         return true;
+       }},
+      {"the pet screen is open", [&](engine::Engine& e) {
+         opened = context(e)->IsOpen.Value();
+         highlightedHatchNow = e.scenes.Get("World002")->FindComponent<UITutorial_Button>() != nullptr &&
+                               Prefs::HasKey(PetSystemTutorial::KEY_TUTORIAL_DONE);
+         visit->Shoot("2-island-egg-counting-hatch-now-highlight");
+         if (auto at = ScreenCentre(*world2(e)->hatchNowButton)) visit->Tap(*at);
+         return true;
+       }},
+      {"hatch now pressed", [&](engine::Engine&) {
+         visit->Lift();
+         visit->Wait(1.2f);
+         return true;
+       }},
+      {"the egg hatches", [&](engine::Engine& e) {
+         hatched = pets()->GetPetData(1)->state == PetState::Hatched;
+         visit->Shoot("3-hatch-glowing");
+         visit->Wait(1.0f);
+         return true;
+       }},
+      {"the pet is out", [&](engine::Engine&) {
+         visit->Shoot("4-hatch-pet-out");
+         visit->Wait(3.0f);
+         return true;
+       }},
+      {"the show is over", [&](engine::Engine& e) {
+         auto* show = InWorld<PetHatchSequencePlayer>(e, "World002");
+         showEnded = !show->GetObject().ActiveSelf() && context(e)->SelectedPetState.Value() == PetState::Hatched &&
+                     !e.scenes.Get("World002")->FindComponent<UITutorial_Button>();
+         visit->Shoot("5-hatched");
+         return true;
+       }},
+      {"an egg whose time is up", [&](engine::Engine& e) {
+         pets()->ReceiveEgg(2);
+         pets()->ForceUpdateReceiveTime(2, engine::Time::CalendarSeconds() - 100000);
+         context(e)->Refresh();
+         context(e)->SelectPetCard(2);
+         return Settle("6-island-egg-time-up");
+       }},
+      {"", Shot()},
+      {"an unknown pet", [&](engine::Engine& e) {
+         context(e)->SelectPetCard(3);
+         return Settle("7-unknown");
+       }},
+      {"", Shot()},
+      {"an egg counting", [&](engine::Engine& e) {
+         pets()->ReceiveEgg(3);
+         context(e)->Refresh();
+         context(e)->SelectPetCard(3);
+         return Settle("8-island-egg-counting");
+       }},
+      {"", Shot()},
+      {"a special egg", [&](engine::Engine& e) {
+         context(e)->SetSpecialTag();
+         for (Contexts::Pet::PetCardContext* card : context(e)->CardsOf(PetTag::Special))
+           if (!card->IsDummy.Value()) {
+             context(e)->SelectPetCard(*card);
+             break;
+           }
+         return Settle("9-special-egg-videos-left");
+       }},
+      {"", Shot()},
+      {"back to play", [&](engine::Engine& e) {
+         context(e)->Close();
+         return Settle("10-side-panel");
+       }},
+      {"", Shot()},
+  };
+  Visit driver(std::move(steps));
+  visit = &driver;
+  Options options{.dataDir = data};
+  if (const char* size = std::getenv("PET_SCREEN_SIZE")) std::sscanf(size, "%dx%d", &options.size.x, &options.size.y);
+  RunGame(options, &driver);
+  fs::remove_all(data);
+
+  ASSERT_EQ(driver.Reached(), driver.Steps().size())
+      << "stuck at: " << driver.Steps()[std::min(driver.Reached(), driver.Steps().size() - 1)].what;
+  EXPECT_TRUE(highlightedPet) << "after island 2's intro the pet button is highlighted";
+  EXPECT_TRUE(opened) << "pressing it through the highlight opens the pet screen";
+  EXPECT_TRUE(highlightedHatchNow) << "then the hatch-now button is highlighted and the tutorial counts as done";
+  EXPECT_TRUE(hatched) << "the first pet's hatch-now is free";
+  EXPECT_TRUE(showEnded) << "the show ends on the hatched pet and the highlight is gone";
+}
+
+}  // namespace
+}  // namespace app
