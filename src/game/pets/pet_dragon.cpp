@@ -111,9 +111,10 @@ void PetDragon::Inject(PetSystem& petSystem, std::vector<DragonWorkPlace*> workP
   workPlaces_ = std::move(workPlaces);
   selection_.EndWork();
   petSystem.SelectedPetData().Subscribe(selection_, [this](const PetData* pet) { OnSelectedPet(pet); });
+  // The island is going: what the abilities changed goes with it, and their owners may be gone already.
   OnEnd([this] {
     selection_.EndWork();
-    ClearAbility();
+    abilities_.clear();
   });
 }
 

@@ -1,5 +1,6 @@
 // The pet that follows the player: it waits near the following point and flies after it, wears the selected
 // pet's model, and each of its abilities takes effect when the pet is chosen and is taken back when another is.
+#include "game/pets/pet_description_generator.h"
 #include "game/pets/pet_world_fixture.h"
 
 namespace tollmere {
@@ -151,6 +152,21 @@ TEST_F(PetWorldTest, TheFolloweeOffersHuntsFirstAndIgnoresWhatItDoesNotHold) {
   EXPECT_EQ(followee->GetPetTask(), fish);
   followee->DequeueTask(fish.get());
   EXPECT_FALSE(followee->HavePetTask());
+}
+
+}  // namespace
+}  // namespace tollmere
+
+namespace tollmere {
+namespace {
+
+TEST_F(PetTest, ThePetsDescriptionHasALinePerAbility) {
+  Compose();
+  EXPECT_EQ(PetDescriptionGenerator::Generate(*Pets().GetPetData(4), system->GetPetDragonAbilities(4)),
+            "Help Works\nSpeed +0.5\n");
+  EXPECT_EQ(PetDescriptionGenerator::Generate(*Pets().GetPetData(6), system->GetPetDragonAbilities(6)),
+            "\nInventory +5\n")
+      << "a stock ability has no words of its own";
 }
 
 }  // namespace
