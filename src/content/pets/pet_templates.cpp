@@ -103,11 +103,11 @@ namespace {
 
 using Shared = ModelLibrary::Shared;
 
-constexpr float PET_SIZE = .6f;  // beside a worker (.8) and the player: small, but its face still reads
+constexpr float PET_SIZE = .7f;  // beside a worker (.8) and the player: small, but its face still reads
 constexpr float HOVER_HEIGHT = 1, PREVIEW_LIFT = .35f;  // above the player's feet
 constexpr float ATTACK_TIMING = clips::POUNCE_SECONDS * clips::POUNCE_SNAP;
 constexpr float MOVING_SPEED = .6f;  // units a second above which the pet is moving, not idling
-constexpr float PROJECTILE_SPEED = 9, PROJECTILE_SIZE = .36f;
+constexpr float PROJECTILE_SPEED = 9, PROJECTILE_SIZE = .45f;
 constexpr int CARRY_COLUMN = 4;
 constexpr const char* MOVING = "moving";
 
