@@ -81,7 +81,6 @@ void PetDragon::Awake() {
     BuffStateHandler = parent->GetInParent<TollmerePlayer>();
     if (auto* followee = parent->GetInParent<PetFollowee>()) followee->SetPet(this);
   }
-  GetObject().SetParent(nullptr, true);  // it moves in the world on its own
 
   idle_ = std::make_unique<Idle>(*this);
   following_ = std::make_unique<Following>(*this);
@@ -105,6 +104,9 @@ void PetDragon::Awake() {
     if (rendererParent) engine::Tween::Scale(*rendererParent, 0.f, OUTRO_HIDE_TIME).Ease(engine::Ease::InBack);
   });
 }
+
+// It moves in the world on its own; it leaves its parent here rather than while the parent is being woken.
+void PetDragon::Start() { GetObject().SetParent(nullptr, true); }
 
 void PetDragon::Inject(PetSystem& petSystem, std::vector<DragonWorkPlace*> workPlaces) {
   petSystem_ = &petSystem;

@@ -95,6 +95,7 @@ class PetDragon : public engine::Component, public engine::Injectable<PetDragon>
   void Harvest(const std::vector<Collectable*>& collectables) override;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:
