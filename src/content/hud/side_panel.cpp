@@ -50,11 +50,11 @@ engine::Object& Row(engine::Object& column, glm::vec2 size, std::string name) {
 
 void BuildPetButton(engine::Object& column, tollmere::GamePlaySideUI& side) {
   static PetScreenPortraits portraits;
-  engine::Object& row = Row(column, ROW, "PetButton");
+  engine::Object& row = Row(column, ROW, "PetRow");
   side.petButtonObject = row;
   engine::Object& pulse = Put(row, TOP, {0, BUTTON.y / 2}, BUTTON, "Pulse");
   side.petButtonPulse = pulse;
-  engine::Object& face = PanelAt(pulse, CENTRE, {0, 0}, BUTTON, styles::VIOLET, "Face");
+  engine::Object& face = PanelAt(pulse, CENTRE, {0, 0}, BUTTON, styles::VIOLET, "PetButton");
   side.petButton = face.Add<engine::Button>();
   NotTouched(Portrait(face, CENTRE, {0, -4}, BUTTON.x * .86f, portraits.PetPortrait(SHOWN_PET)));
   engine::Text& label = Label(row, BOTTOM, {0, -LABEL_SIZE * .55f}, "Pet", LABEL_SIZE);

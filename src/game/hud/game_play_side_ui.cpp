@@ -87,9 +87,13 @@ void GamePlaySideUI::SetEmphasized(bool emphasized) {
   if (pulsing) pulse_ = engine::Tween::Scale(*pulse, PULSE_SCALE, PULSE_TIME).Ease(engine::Ease::InOutSine).Loops(-1, engine::LoopType::Yoyo);
 }
 
+// Asked for when the island becomes playable, maybe before the column has heard so itself: it slides in first,
+// and the hole follows the button in.
 UITutorial_Button* GamePlaySideUI::PlayPetButtonTutorial() {
   auto* button = petButton.Get();
-  return button && enabled_ ? UITutorialManager::StartButtonTutorial(*button) : nullptr;
+  if (!button) return nullptr;
+  if (!enabled_) SetEnable(true);
+  return UITutorialManager::StartButtonTutorial(*button);
 }
 
 void GamePlaySideUI::LateUpdate() { ShowBuff(); }

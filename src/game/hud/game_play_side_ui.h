@@ -56,7 +56,7 @@ class GamePlaySideUI : public engine::Component, public engine::Injectable<GameP
 
   void SetEnable(bool enabled);
   void SetInteratable(bool interactable);
-  // Highlights the pet button; null when it is not shown (island 1, or the column is out).
+  // Highlights the pet button, sliding the column in if it is not yet; null when there is no pet button (island 1).
   UITutorial_Button* PlayPetButtonTutorial();
 
   bool IsEnabled() const { return enabled_; }
