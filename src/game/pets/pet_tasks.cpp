@@ -260,6 +260,9 @@ PetHuntTask::PetHuntTask(PetHuntTaskProvider& provider, engine::Object& target)
     : provider_(provider), huntTarget_(target) {
   targets_.reserve(20);
   monsters_.reserve(10);
+  // The first object noticed is one of the targets too: the hunt must not forget it once others come.
+  targets_.emplace_back(target);
+  if (auto* monster = target.GetInParent<Monster>()) monsters_.emplace_back(*monster);
 }
 
 PetHuntTask::~PetHuntTask() { EndMachine(fsm_); }
@@ -281,9 +284,10 @@ void PetHuntTask::HuntRetarget() {
   engine::Object* chosen = nullptr;
   for (auto& monster : monsters_)
     if (monster && monster->IsAlive()) chosen = &monster->GetObject();
-  if (!chosen && !targets_.empty() && targets_.front()) {
-    IHarvestable* first = HarvestableIn(targets_.front().Get());
-    if (first && first->IsAlive()) chosen = targets_.front().Get();
+  // Among the others the first one still alive: a fallen first one must not end the hunt while others are near.
+  for (size_t i = 0; !chosen && i < targets_.size(); i++) {
+    IHarvestable* other = HarvestableIn(targets_[i].Get());
+    if (other && other->IsAlive()) chosen = targets_[i].Get();
   }
   if (chosen) {
     huntTarget_ = *chosen;

@@ -202,5 +202,33 @@ TEST_F(PetAtWorkTest, APetHuntsAMonsterNearThePlayerBeforeAnyHarvestAndThenGoesB
   EXPECT_EQ(InBag(Goods::ESSENCE), 1) << "the monster's drop went to the pet and on to the bag";
 }
 
+TEST_F(PetAtWorkTest, AHuntGoesOnWhileAnyLaterCreatureIsAliveAndEndsWithTheLast) {
+  ComposeIsland();
+  Choose(14);  // 2 a shot, 1 s apart
+  auto creature = [&](glm::vec3 at, int hits) -> Tree& {
+    engine::Object& o = world.Create("Creature");
+    o.SetPosition(at);
+    auto& c = o.Add<Tree>();
+    c.hits = hits;
+    return c;
+  };
+  Tree& first = creature({0, 0, 6}, 1);
+  Tree& second = creature({2, 0, 6}, 1);
+  Tree& third = creature({-2, 0, 6}, 1);
+  Frame();
+  for (Tree* c : {&first, &second, &third}) sensor->OnTargetIn.OnNext(engine::Ref<engine::Object>(c->GetObject()));
+  auto until = [&](std::function<bool()> done) {
+    for (int i = 0; i < 400 && !done(); i++) Frame();
+    return done();
+  };
+  ASSERT_TRUE(until([&] { return first.taken + second.taken + third.taken == 1; }));
+  EXPECT_EQ(first.taken, 1) << "the first one noticed is shot first";
+  ASSERT_TRUE(until([&] { return second.taken + third.taken == 1; }));
+  EXPECT_EQ(second.taken, 1);
+  ASSERT_TRUE(until([&] { return third.taken == 1; })) << "the others fell: the hunt goes on with the last";
+  EXPECT_TRUE(until([&] { return hunt->HuntTask() == nullptr; })) << "nothing alive is left";
+  EXPECT_EQ(pet->CurrentTask(), nullptr);
+}
+
 }  // namespace
 }  // namespace tollmere
