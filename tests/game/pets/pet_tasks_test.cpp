@@ -230,5 +230,39 @@ TEST_F(PetAtWorkTest, AHuntGoesOnWhileAnyLaterCreatureIsAliveAndEndsWithTheLast)
   EXPECT_EQ(pet->CurrentTask(), nullptr);
 }
 
+TEST_F(PetAtWorkTest, CompletingATaskTwiceOrOneNeverStartedDoesNothing) {
+  ComposeIsland();
+  Choose(14);
+  Field& farm = MakePlace<Field>({16, 0, 0}, DragonWorkPlaceType::DragonFruitFarm);
+  Pond& pond = MakePlace<Pond>({-8, 0, 6}, DragonWorkPlaceType::Pond);
+  engine::Object& target = world.Create("Creature");
+  std::vector<std::shared_ptr<IPetTask>> tasks = {std::make_shared<PetHarvestTask>(farm),
+                                                  std::make_shared<PetPondTask>(pond, *player),
+                                                  std::make_shared<PetHuntTask>(*hunt, target)};
+  for (auto& task : tasks) {
+    auto running = std::make_shared<PetHarvestTask>(farm);
+    pet->EnqueueTask(running);
+    Run(.05f);
+    ASSERT_EQ(pet->CurrentTask(), running.get());
+    task->CompleteTask();
+    Run(.05f);
+    EXPECT_EQ(pet->CurrentTask(), running.get()) << "a task never started leaves the pet's own alone";
+    running->CompleteTask();
+    pet->EnqueueTask(task);
+    Run(.05f);
+    ASSERT_EQ(pet->CurrentTask(), task.get());
+    task->CompleteTask();
+    auto next = std::make_shared<PetHarvestTask>(farm);
+    pet->EnqueueTask(next);
+    Run(.05f);
+    ASSERT_EQ(pet->CurrentTask(), next.get());
+    task->CompleteTask();
+    Run(.05f);
+    EXPECT_EQ(pet->CurrentTask(), next.get()) << "completing it again ends nothing else";
+    next->CompleteTask();
+    Run(.05f);
+  }
+}
+
 }  // namespace
 }  // namespace tollmere
