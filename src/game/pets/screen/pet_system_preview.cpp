@@ -120,7 +120,7 @@ engine::Routine PetSystemPreview::PlayHatchSequence() {
   engine::Object* egg = setter ? setter->eggPreview.Get() : nullptr;
   if (egg) {
     if (auto* dragonEgg = egg->GetInChildren<DragonEgg>(true)) dragonEgg->StartHatching();
-    engine::Tween::ShakeRotation(*egg, h, {0, 0, 14}, {.vibrato = 8, .fadeOut = false}).Unscaled();
+    engine::Tween::ShakeRotation(*egg, h, {0, 0, 8}, {.vibrato = 8, .fadeOut = false}).Unscaled();
   }
   if (auto* light = hatchLightParticle.Get()) light->Play();
   EventBroadcaster::Broadcast(Events::PlaySFX(hatchingSFXId, GetObject().Position()));
