@@ -13,6 +13,7 @@
 #include "engine/locale/terms.h"
 #include "engine/render/camera.h"
 #include "engine/render/icons.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -412,6 +413,24 @@ tollmere::PetSystemPreview& BuildPreviewStage(engine::Scene& scene, const std::s
   auto& preview = stage.Add<tollmere::PetSystemPreview>();
   preview.previewCamera = camera;
   preview.previewObjectSetter = setter;
+  // Sparks rise round the egg while it hatches; a burst when the pet comes out. Seen by the preview camera only.
+  int layer = engine::Layers::Get(tollmere::PetSystemPreviewObjectSetter::LAYER);
+  engine::Object& light = scene.Create("HatchLight", &stage);
+  light.SetLocalPosition({0, .5f, 0});
+  light.SetLayer(layer);
+  preview.hatchLightParticle = light.Add<engine::ParticleSystem>(engine::ParticleSettings{
+      .duration = tollmere::PetSystemPreview::DEFAULT_HATCH_TIME, .looping = false, .playOnEnable = false,
+      .rate = 26, .lifetime = {.6f, 1}, .speed = {.4f, 1.1f}, .size = {.12f, .22f}, .endSize = .3f,
+      .startColour = engine::Hex(0xFFE890), .endColour = engine::Hex(0xFFFFFF, 0), .gravity = {0, 1.2f, 0},
+      .shape = engine::ParticleShape::Sphere, .radius = .6f, .sprite = engine::ParticleSprite::Spark});
+  engine::Object& burst = scene.Create("HatchBurst", &stage);
+  burst.SetLocalPosition({0, .7f, 0});
+  burst.SetLayer(layer);
+  preview.hatchParticle = burst.Add<engine::ParticleSystem>(engine::ParticleSettings{
+      .duration = .6f, .looping = false, .playOnEnable = false, .rate = 0, .bursts = {{.time = 0, .count = 40}},
+      .lifetime = {.5f, .9f}, .speed = {2.5f, 4.5f}, .size = {.14f, .26f}, .endSize = .2f,
+      .startColour = engine::Hex(0xFFFFFF), .endColour = engine::Hex(0xFFD040, 0), .drag = 2.5f,
+      .shape = engine::ParticleShape::Sphere, .radius = .3f, .sprite = engine::ParticleSprite::Spark});
   preview.hatchCameraPosition = HATCH_CAMERA_AT;
   return preview;
 }
