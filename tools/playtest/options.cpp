@@ -20,6 +20,8 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
       ->check(CLI::IsMember({"never", "always"}));
   cli.add_option("--restart-every", o.restartEvery,
                  "Quit or kill the game at random moments about this many game seconds apart, then start again");
+  cli.add_flag("--cut-invasions", o.cutInvasions,
+               "Quit or kill the game a few seconds after invaders come, in every life, then start again");
   cli.add_flag("--monkey", o.monkey, "Mix random taps and drags in");
   cli.add_option("--shots", o.shotsDir, "Save a picture at each new screen and sequence, and every 30 game seconds");
   cli.add_option("--report", o.reportFile, "Write the JSON report here");
@@ -63,6 +65,7 @@ std::vector<std::string> ChildArguments(const Options& o, int life, int statusFd
                                 "--end-at", fmt::format("{}", endAt),
                                 "--end-by", endBy};
   if (o.monkey) a.push_back("--monkey");
+  if (o.cutInvasions) a.push_back("--cut-invasions");
   if (!o.shotsDir.empty()) a.insert(a.end(), {"--shots", o.shotsDir});
   return a;
 }

@@ -17,6 +17,7 @@ struct Options {
   double maxMinutes = 60;  // game time, over every life
   Videos videos = Videos::Never;
   double restartEvery = 0;  // game seconds; 0: never
+  bool cutInvasions = false;  // end every life a little after invaders come
   bool monkey = false;
   std::string shotsDir;
   std::string reportFile;

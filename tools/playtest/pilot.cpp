@@ -234,7 +234,11 @@ void Pilot::BeforeFrame(engine::Engine& engine, engine::PointerInput& pointers) 
   if (view.Playable() && view.worldNumber >= options_.untilWorld)
     return Stop(engine, GOAL, fmt::format("world {} is playable", view.worldNumber));
   if (total >= options_.maxMinutes * 60) return Stop(engine, OUT_OF_TIME, "out of game time: " + Where(view));
-  if (options_.endAt > 0 && t_ >= options_.endAt) {
+  if (options_.cutInvasions && cutAt_ < 0 && !view.invaders.empty())
+    cutAt_ = t_ + std::uniform_real_distribution<double>(CUT_AFTER_MIN, CUT_AFTER_MAX)(dice_);
+  if ((options_.endAt > 0 && t_ >= options_.endAt) || (cutAt_ >= 0 && t_ >= cutAt_)) {
+    // Whether this life ends in the middle of an invasion: the report counts those ends.
+    if (!endTold_) Tell(nlohmann::json{{"t", total}, {"invaded", !view.invaders.empty()}}.dump()), endTold_ = true;
     if (options_.endBy == "kill") {
       // The supervisor ends this process where it stands; play goes on until it does.
       if (!killAsked_) Tell(nlohmann::json{{"t", total}, {"kill", true}}.dump()), killAsked_ = true;

@@ -25,6 +25,7 @@ class Pilot : public app::FrameDriver {
  public:
   static constexpr float FRAME = 1 / 30.f;
   static constexpr float STUCK_AFTER = 180;      // game seconds without progress
+  static constexpr double CUT_AFTER_MIN = 1, CUT_AFTER_MAX = 15;  // game seconds after invaders come
   static constexpr float UNPAID_AFTER = 420;     // game seconds of goods gathered that never reach a zone
   static constexpr float ERRAND_PATIENCE = 8;    // standing at an errand with nothing happening
   static constexpr float SHOT_EVERY = 30;
@@ -61,6 +62,8 @@ class Pilot : public app::FrameDriver {
   std::optional<LifeEnd> end_;
   std::string why_;
   bool killAsked_ = false;
+  bool endTold_ = false;
+  double cutAt_ = -1;  // when this life ends in the middle of an invasion, once invaders came
 
   Finger finger_;
   Walker walker_;

@@ -23,6 +23,7 @@ std::string Report::ToJson() const {
   j["game_seconds"] = gameSeconds;
   j["wall_seconds"] = wallSeconds;
   j["restarts"] = restarts;
+  j["restarts_during_invasion"] = restartsDuringInvasion;
   j["errors"] = errors;
   j["error_lines"] = errorLines;
   j["goal_reached"] = goalReached;

@@ -16,6 +16,7 @@ struct Report {
   double gameSeconds = 0;
   double wallSeconds = 0;
   int restarts = 0;
+  int restartsDuringInvasion = 0;  // of those, the ones that came while invaders were about
   int errors = 0;
   std::vector<std::string> errorLines;  // the first few, as logged
   std::vector<IslandReached> islands;

@@ -23,6 +23,7 @@ struct Life {
   int exitCode = -1;      // when it exited
   int signal = 0;         // when a signal ended it
   bool killAsked = false;
+  bool invaded = false;  // invaders were about as it was ended
   std::optional<int> done;  // what it said of its own end
   std::string why;
   std::string lastDoing;
@@ -53,6 +54,7 @@ void Listen(int fd, pid_t pid, double offset, Report& report, Life& life) {
     if (j.contains("errand")) std::printf("[%8.1f s] %s\n", life.lastT, j["errand"].get<std::string>().c_str());
     if (j.contains("no_way"))
       std::printf("[%8.1f s] no way to %s\n", life.lastT, j["no_way"].get<std::string>().c_str());
+    if (j.contains("invaded")) life.invaded = j["invaded"].get<bool>();
     if (j.contains("kill") && !life.killAsked) {
       life.killAsked = true;
       ::kill(pid, SIGKILL);
@@ -68,8 +70,9 @@ Life RunLife(const Options& o, int index, double offset, std::optional<Restart> 
   Life life;
   int fds[2];
   if (::pipe(fds) != 0) return life;
-  auto args = ChildArguments(o, index, fds[1], offset, restart ? restart->at : 0,
-                             restart && restart->ending == Ending::Kill ? "kill" : "quit");
+  // Lives cut short by invasions end by turns too, like scheduled ones.
+  bool kill = restart ? restart->ending == Ending::Kill : index % 2 == 1;
+  auto args = ChildArguments(o, index, fds[1], offset, restart ? restart->at : 0, kill ? "kill" : "quit");
   std::fflush(nullptr);
   pid_t pid = ::fork();
   if (pid == 0) {
@@ -117,7 +120,9 @@ int Supervise(const Options& o, Report& report) {
     bool quit = life.exitCode == RESTART;
     if (killed || quit) {
       report.restarts++;
-      std::printf("[%8.1f s] %s, starting again from the save\n", life.lastT, killed ? "killed" : "quit");
+      if (life.invaded) report.restartsDuringInvasion++;
+      std::printf("[%8.1f s] %s%s, starting again from the save\n", life.lastT, killed ? "killed" : "quit",
+                  life.invaded ? " during an invasion" : "");
       continue;
     }
     if (life.exitCode == GOAL) {
@@ -139,8 +144,9 @@ int Supervise(const Options& o, Report& report) {
   }
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (!o.reportFile.empty()) std::ofstream(o.reportFile) << report.ToJson();
-  std::printf("%s after %.0f game seconds (%.0f s of wall time), %d restarts, %d errors\n", report.outcome.c_str(),
-              report.gameSeconds, report.wallSeconds, report.restarts, report.errors);
+  std::printf("%s after %.0f game seconds (%.0f s of wall time), %d restarts (%d during invasions), %d errors\n",
+              report.outcome.c_str(), report.gameSeconds, report.wallSeconds, report.restarts,
+              report.restartsDuringInvasion, report.errors);
   for (size_t i = 0; i < report.islands.size(); i++)
     std::printf("  island %d: %.0f game seconds%s\n", report.islands[i].world, report.Took(i),
                 i + 1 < report.islands.size() ? "" : " (still on it)");

@@ -11,6 +11,7 @@
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
 #include "game/foundation/pool/object_pool.h"
+#include "game/foundation/save/auto_saver.h"
 #include "game/foundation/save/save_store.h"
 #include "game/foundation/sequences/mutex_sequence.h"
 #include "game/invasions/creature.h"
@@ -211,7 +212,11 @@ void InvasionEventFirer::Tick() {
 void InvasionEventFirer::StartInvasion() {
   if (controller_->IsDuringInvasion.Value() || !controller_->CanInvade()) return;
   controller_->StartInvasionEvent(true);
-  if (auto* database = DatabaseCenter::Get<InvasionDatabase>()) database->OnInvasionFired();
+  // Counted on the disk at once: a game ended during the invasion must not be owed one more.
+  if (auto* database = DatabaseCenter::Get<InvasionDatabase>()) {
+    database->OnInvasionFired();
+    AutoSaver::Get().SaveAll();
+  }
   controller_->OnInvasionEnd.First().Subscribe(*this, [this] { schedule_->OnInvasionEnded(); });
 }
 

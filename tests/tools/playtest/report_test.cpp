@@ -41,7 +41,8 @@ TEST(Report, EachIslandTookUntilTheNextOrTheEnd) {
 
 TEST(Options, AChildLivesOnTheSameLine) {
   auto parsed = ParseOptions({"tollmere-playtest", "--data-dir", "/tmp/x", "--seed", "9", "--until-world", "3",
-                              "--videos", "always", "--monkey", "--shots", "/tmp/s", "--restart-every", "120"});
+                              "--videos", "always", "--monkey", "--shots", "/tmp/s", "--restart-every", "120",
+                              "--cut-invasions"});
   ASSERT_TRUE(parsed.options);
   std::vector<std::string> line = {"tollmere-playtest"};
   for (auto& a : ChildArguments(*parsed.options, 2, 5, 310.5, 80, "kill")) line.push_back(a);
@@ -54,6 +55,7 @@ TEST(Options, AChildLivesOnTheSameLine) {
   EXPECT_EQ(o.untilWorld, 3);
   EXPECT_EQ(o.videos, Videos::Always);
   EXPECT_TRUE(o.monkey);
+  EXPECT_TRUE(o.cutInvasions);
   EXPECT_EQ(o.shotsDir, "/tmp/s");
   EXPECT_EQ(o.life, 2);
   EXPECT_EQ(o.statusFd, 5);
