@@ -85,9 +85,14 @@ constexpr Words TITLE{"Pet/Title", "Pets"}, TAB_ISLAND{"Pet/Tab/Island", "Island
     UNLOCK_STAGE{"Pet/Unlock/Stage", "Clear island {island} to find this egg"},
     UNLOCK_UPDATE{"Pet/Unlock/Update", "Coming soon"};
 
-engine::LocalizedText& Say(engine::Text& text, Words words) {
+// The screen's own words are known in the game's language unless the texts already give them.
+void Know(Words words) {
   auto& terms = engine::Engine::Current().Service<engine::Terms>();
   if (!terms.Has(words.term)) terms.Set(words.term, words.text);
+}
+
+engine::LocalizedText& Say(engine::Text& text, Words words) {
+  Know(words);
   return text.GetObject().Add<engine::LocalizedText>(words.term);
 }
 
@@ -319,7 +324,7 @@ void BuildDetail(engine::Object& window, tollmere::PetSystemUI& ui, const std::s
   engine::Text& condition = Ink(Label(unknown, TOP, {0, DESCRIPTION_Y + 60}, "", BODY_SIZE + 4));
   auto& unlock = window.Add<tollmere::PetUnlcokConditionSetter>();
   unlock.localize = Say(condition, UNLOCK_UPDATE);
-  Say(Label(unknown, TOP, {-4000, 0}, "", 1), UNLOCK_STAGE);  // makes sure the stage text is known
+  Know(UNLOCK_STAGE);
   ui.unlockConditionSetter = unlock;
   state.unknownObject = unknown;
 
