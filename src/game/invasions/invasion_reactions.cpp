@@ -82,8 +82,21 @@ void InvasionReactions::Close() {
   close(alpha_->GetBeacon());
   if (camera_) camera_->Deactivate();
   if (RequirementsUI* bubble = alpha_->requirementsUI.Get()) bubble->Hide();
-  for (MerchantConsumer* m : scene.FindComponents<MerchantConsumer>()) close(m->beacon.Get());
-  for (GemTraderConsumer* g : scene.FindComponents<GemTraderConsumer>()) close(g->beacon.Get());
+  // The merchants take nothing and their signs go until the island is safe.
+  hiddenSigns_.clear();
+  auto hide = [this](engine::Object* sign) {
+    if (!sign || !sign->ActiveSelf()) return;
+    sign->SetActive(false);
+    hiddenSigns_.push_back(engine::Ref<engine::Object>(*sign));
+  };
+  for (MerchantConsumer* m : scene.FindComponents<MerchantConsumer>()) {
+    close(m->beacon.Get());
+    if (RequirementsUI* bubble = m->requirementsUI.Get()) hide(&bubble->GetObject());
+  }
+  for (GemTraderConsumer* g : scene.FindComponents<GemTraderConsumer>()) {
+    close(g->beacon.Get());
+    if (GemMerchantUI* sign = g->gemMerchantUI.Get()) hide(&sign->GetObject());
+  }
   // A locked work place and a nest waiting for an egg take nothing until the island is safe again; a nest
   // that is hatching keeps its ring.
   closedLocks_.clear();
@@ -136,6 +149,9 @@ void InvasionReactions::Reopen() {
     if (!soldOut) beacon->Activate();
   }
   closed_.clear();
+  for (auto& sign : hiddenSigns_)
+    if (engine::Object* o = sign.Get()) o->SetActive(true);
+  hiddenSigns_.clear();
   for (auto& z : closedLocks_) {
     LockedWorkPlaceZone* zone = z.Get();
     if (!zone || zone->Unlocking()) continue;

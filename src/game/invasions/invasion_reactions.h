@@ -1,6 +1,6 @@
 #pragma once
 // What the island does while invaders are about: the rings of the alpha dragon, the merchants, the locked work
-// places and the nests waiting for an egg close and their bubbles hide, pigs cannot be hit, and the dragons the invaders go for show a frightened face until the end, when
+// places and the nests waiting for an egg close and their bubbles and signs hide, pigs cannot be hit, and the dragons the invaders go for show a frightened face until the end, when
 // the transporters the invasion stopped fly again.
 #include <vector>
 
@@ -51,6 +51,7 @@ class InvasionReactions : public engine::Lifetime {
   AlphaDragonController* alpha_ = nullptr;
   AlphaDragonCameraController* camera_ = nullptr;
   std::vector<engine::Ref<Beacon>> closed_;
+  std::vector<engine::Ref<engine::Object>> hiddenSigns_;  // the merchants'
   std::vector<engine::Ref<LockedWorkPlaceZone>> closedLocks_;
   std::vector<engine::Ref<HatchController>> closedNests_;
   std::vector<engine::Ref<ScaredByInvasionEmojiPlayer>> shown_;
