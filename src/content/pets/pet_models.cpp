@@ -23,7 +23,7 @@ const PetLook LOOKS[PET_LOOKS] = {
     {"Blaze",   0xE03038, 0xFF6A4A, 0xFFE6B0, 0xFF9C1E, 0xFFE050, 0xFFA028, 0x2CF0D8, 0xFF9C1E, PetEars::None,    PetCrown::Flame,    PetBack::Bat,     PetTail::Flame, PetCoat::Plain,   EggPattern::Stripes, 1.f,   true, true},
     {"Barley",  0xF0C890, 0xFFF0D8, 0xFFFFFF, 0xFF9CB0, 0xFFD0DA, 0xFF9CB0, 0x8C5CFF, 0xF0A030, PetEars::Round,   PetCrown::None,     PetBack::None,    PetTail::Stub,  PetCoat::Stripes, EggPattern::Spots,   1.4f,  false},
     {"Nova",    0x2A2A88, 0x5862DC, 0xC8D0FF, 0xFFC83C, 0xFFF2A8, 0x3C48C0, 0xFFD23C, 0xFFF2A8, PetEars::Pointed, PetCrown::Moon,     PetBack::Bat,     PetTail::Star,  PetCoat::Stars,   EggPattern::Spots,   .95f,  true, true},
-    {"Dash",    0xD0308C, 0xFF6CB8, 0xFFEAF4, 0x7A1C5C, 0x4A1040, 0xFF6CB8, 0x38D07C, 0x7A1C5C, PetEars::Pointed, PetCrown::None,     PetBack::None,    PetTail::Whip,  PetCoat::Spots,   EggPattern::Spots,   .82f,  false},
+    {"Dash",    0xD0308C, 0xFF6CB8, 0xFFEAF4, 0xFFB8DC, 0xFFFFFF, 0xFF6CB8, 0x38D07C, 0x7A1C5C, PetEars::Pointed, PetCrown::None,     PetBack::None,    PetTail::Whip,  PetCoat::Spots,   EggPattern::Spots,   .82f,  false},
     {"Bramble", 0x8C5A3A, 0xC88C5C, 0xFFE8C8, 0x5A3422, 0xA06A44, 0x5A3422, 0x50C850, 0xE03A5A, PetEars::Round,   PetCrown::Berries,  PetBack::Quills,  PetTail::Stub,  PetCoat::Plain,   EggPattern::Spots  , 1.15f, false},
     {"Floe",    0x2F6CD8, 0x58B4FF, 0xFFFFFF, 0xBCE8FF, 0xFFFFFF, 0x2F6CD8, 0x40E0D0, 0xFFFFFF, PetEars::None,    PetCrown::Crystals, PetBack::Fins,    PetTail::Fluke, PetCoat::Plain,   EggPattern::Band,    1.1f,  false},
     {"Cinder",  0x3A2C48, 0x64507A, 0xFFA040, 0xFF5A1E, 0xFFD040, 0x4A3A5C, 0xFF8A1E, 0xFF7A1E, PetEars::None,    PetCrown::Curls,    PetBack::Bat,     PetTail::Spade, PetCoat::Stripes, EggPattern::Stripes, 1.05f, true, true},
@@ -216,7 +216,7 @@ void AddTail(Kit& k, const PetLook& p) {
   float r = whip ? .6f : 1;
   std::vector<Knot> tail{{{0, .05f, 0}, .24f * r}, {{.3f, -.05f, -.32f}, .18f * r}, {{.72f, -.08f, -.2f}, .13f * r},
                          {{.98f, .04f, .12f}, .09f * r}, {{1.05f, .28f, .24f}, .055f * r}};
-  if (whip) tail.push_back({{.96f, .62f, .22f}, .05f});
+  if (whip) tail.insert(tail.end(), {{{.92f, .62f, .24f}, .05f}, {{.78f, .95f, .2f}, .045f}});
   k.Tube(tail, hide);
   k.At(tail.back().p, {-10, 0, -10}, .7f, [&] {
     switch (p.tail) {
@@ -244,7 +244,7 @@ void AddTail(Kit& k, const PetLook& p) {
         k.Puff(star, {0, .35f}, .1f, {0xFFB81E, 0xFFF4A0, .9f});
         break;
       }
-      case PetTail::Whip: k.Ball({0, .1f, 0}, {.13f, .2f, .13f}, trim); break;
+      case PetTail::Whip: k.Ball({0, .12f, 0}, {.16f, .24f, .16f}, trim); break;
       case PetTail::Stub: break;
     }
   });
