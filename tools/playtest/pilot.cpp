@@ -142,10 +142,12 @@ bool Pilot::TapButtons(engine::PointerInput& pointers, const IslandView& view) {
   }
   screensSince_ = now;
   if (finger_.Tapping()) return true;
-  auto tap = ButtonToTap(seen, options_.videos, [this](const std::string& screen) {
+  auto shownFor = [this](const std::string& screen) {
     auto it = screensSince_.find(screen);
     return it == screensSince_.end() ? 0.f : float(t_ - it->second);
-  });
+  };
+  auto tap = pets_.Choose(seen, options_.videos, shownFor);
+  if (!tap) tap = ButtonToTap(seen, options_.videos, shownFor);
   // A potion held is drunk at once: the workers hurry for a minute. With none, the slot offers a video: left alone.
   if (!tap && view.potions > 0)
     for (const SeenButton& b : seen)

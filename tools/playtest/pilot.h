@@ -11,6 +11,7 @@
 #include "app/game_app.h"
 #include "finger.h"
 #include "options.h"
+#include "pets.h"
 #include "plan.h"
 #include "walker.h"
 
@@ -66,6 +67,7 @@ class Pilot : public app::FrameDriver {
   double cutAt_ = -1;  // when this life ends in the middle of an invasion, once invaders came
 
   Finger finger_;
+  PetHabits pets_;
   Walker walker_;
   Memory memory_;
   std::optional<Errand> errand_;

@@ -30,6 +30,7 @@ class UITutorial_Button : public engine::Component {
 
   void StartTutorial(engine::Button& button);
   bool Ended() const { return ended_; }
+  engine::Button* Target() const { return button_.Get(); }
   void LateUpdate() override;
 
  private:
