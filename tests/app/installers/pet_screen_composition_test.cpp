@@ -5,17 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/game_app.h"
-#include "engine/core/engine.h"
-#include "engine/core/time.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "app/game_visit.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/pet_database.h"
 #include "game/foundation/data/player_status_database.h"
@@ -27,82 +20,12 @@
 #include "game/pets/screen/pet_system_ui.h"
 #include "game/tutorials/pet_system_tutorial.h"
 #include "game/tutorials/ui_tutorial_button.h"
-#include "platform/gl/renderer.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace tollmere;
-
-constexpr float STEP = 1 / 30.f;
-constexpr int MAX_FRAMES = 30 * 240;
-
-template <class T>
-T* InWorld(engine::Engine& engine, const char* scene) {
-  engine::Scene* s = engine.scenes.Get(scene);
-  return s ? s->FindComponent<T>(true) : nullptr;
-}
-
-std::optional<glm::vec2> ScreenCentre(engine::Button& button) {
-  engine::Canvas* canvas = nullptr;
-  for (engine::Object* o = &button.GetObject(); o; o = o->Parent())
-    if (auto* c = o->Get<engine::Canvas>()) canvas = c;
-  auto* rect = button.GetObject().Get<engine::RectTransform>();
-  if (!canvas || !rect) return std::nullopt;
-  return (rect->CanvasRect().min + rect->CanvasRect().max) / 2.f * canvas->Scale();
-}
-
-// One step of the visit: runs each frame until it says it is done.
-struct Step {
-  std::string what;
-  std::function<bool(engine::Engine&)> run;
-};
-
-class Visit : public FrameDriver {
- public:
-  explicit Visit(std::vector<Step> steps) : steps_(std::move(steps)) {
-    if (const char* dir = std::getenv("PET_SCREEN_SHOTS")) shots_ = dir;
-  }
-  std::optional<float> FrameTime() override { return STEP; }
-  void BeforeFrame(engine::Engine& engine, engine::PointerInput& pointers) override {
-    pointers.events = std::move(taps_);
-    taps_.clear();
-    if (++frames_ > MAX_FRAMES || next_ >= steps_.size()) {
-      engine.RequestQuit();
-      return;
-    }
-    if (waitUntil_ > engine::Time::UnscaledNow()) return;
-    if (steps_[next_].run(engine)) next_++;
-  }
-  void AfterDrawing(glm::ivec2 screen) override {
-    if (shot_.empty()) return;
-    if (!shots_.empty()) platform::GlRenderer::SavePng((fs::path(shots_) / (shot_ + ".png")).string(), screen);
-    shot_.clear();
-  }
-
-  void Tap(glm::vec2 at) {
-    taps_.push_back({.id = 1, .phase = engine::PointerEvent::Down, .position = at});
-    up_ = at;
-  }
-  void Lift() {
-    if (up_) taps_.push_back({.id = 1, .phase = engine::PointerEvent::Up, .position = *up_});
-    up_.reset();
-  }
-  void Wait(float seconds) { waitUntil_ = engine::Time::UnscaledNow() + seconds; }
-  void Shoot(std::string name) { shot_ = std::move(name); }
-  size_t Reached() const { return next_; }
-  const std::vector<Step>& Steps() const { return steps_; }
-
- private:
-  std::vector<Step> steps_;
-  size_t next_ = 0;
-  int frames_ = 0;
-  double waitUntil_ = 0;
-  std::vector<engine::PointerEvent> taps_;
-  std::optional<glm::vec2> up_;
-  std::string shots_, shot_;
-};
 
 TEST(PetScreenComposition, IslandTwoLeadsToThePetScreenAndItsHatch) {
   fs::path data = fs::temp_directory_path() / fs::path("tollmere-pet-screen-" + std::to_string(::getpid()));
@@ -224,7 +147,8 @@ TEST(PetScreenComposition, IslandTwoLeadsToThePetScreenAndItsHatch) {
        }},
       {"", Shot()},
   };
-  Visit driver(std::move(steps));
+  const char* shots = std::getenv("PET_SCREEN_SHOTS");
+  Visit driver(std::move(steps), {.shots = shots ? shots : ""});
   visit = &driver;
   Options options{.dataDir = data};
   if (const char* size = std::getenv("PET_SCREEN_SIZE")) std::sscanf(size, "%dx%d", &options.size.x, &options.size.y);

@@ -1,0 +1,105 @@
+#pragma once
+// A visit of the real game, run through RunGame without a window: a list of steps, each run every frame until it
+// says it is done, with a finger on the glass (taps, and a hold that drags the stick) and pictures on request.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/game_app.h"
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "platform/gl/renderer.h"
+
+namespace app {
+
+template <class T>
+T* InWorld(engine::Engine& engine, const char* scene) {
+  engine::Scene* s = engine.scenes.Get(scene);
+  return s ? s->FindComponent<T>(true) : nullptr;
+}
+
+inline std::optional<glm::vec2> ScreenCentre(engine::Button& button) {
+  engine::Canvas* canvas = nullptr;
+  for (engine::Object* o = &button.GetObject(); o; o = o->Parent())
+    if (auto* c = o->Get<engine::Canvas>()) canvas = c;
+  auto* rect = button.GetObject().Get<engine::RectTransform>();
+  if (!canvas || !rect) return std::nullopt;
+  return (rect->CanvasRect().min + rect->CanvasRect().max) / 2.f * canvas->Scale();
+}
+
+// One step of the visit: runs each frame until it says it is done.
+struct Step {
+  std::string what;
+  std::function<bool(engine::Engine&)> run;
+};
+
+struct VisitSettings {
+  float step = 1 / 30.f;    // seconds of game time a frame lasts
+  int maxFrames = 30 * 240;  // then the game is quit, wherever the visit stands
+  std::string shots;        // a folder for the pictures asked for; empty: none are saved
+  bool drawing = true;
+};
+
+class Visit : public FrameDriver {
+ public:
+  Visit(std::vector<Step> steps, VisitSettings settings = {}) : steps_(std::move(steps)), settings_(std::move(settings)) {}
+  std::optional<float> FrameTime() override { return settings_.step; }
+  bool WantsDrawing() override { return settings_.drawing; }
+  void BeforeFrame(engine::Engine& engine, engine::PointerInput& pointers) override {
+    pointers.events = std::move(taps_);
+    taps_.clear();
+    if (++frames_ > settings_.maxFrames || next_ >= steps_.size()) {
+      engine.RequestQuit();
+      return;
+    }
+    if (waitUntil_ > engine::Time::UnscaledNow()) return;
+    if (steps_[next_].run(engine)) next_++;
+  }
+  void AfterDrawing(glm::ivec2 screen) override {
+    if (shot_.empty()) return;
+    if (!settings_.shots.empty())
+      platform::GlRenderer::SavePng((std::filesystem::path(settings_.shots) / (shot_ + ".png")).string(), screen);
+    shot_.clear();
+  }
+
+  // The finger goes down, moves while held, and comes up where it last was.
+  void Tap(glm::vec2 at) {
+    taps_.push_back({.id = 1, .phase = engine::PointerEvent::Down, .position = at});
+    up_ = at;
+  }
+  void Drag(glm::vec2 to) {
+    if (!up_) return;
+    taps_.push_back({.id = 1, .phase = engine::PointerEvent::Move, .position = to});
+    up_ = to;
+  }
+  void Lift() {
+    if (up_) taps_.push_back({.id = 1, .phase = engine::PointerEvent::Up, .position = *up_});
+    up_.reset();
+  }
+  void Wait(float seconds) { waitUntil_ = engine::Time::UnscaledNow() + seconds; }
+  void Shoot(std::string name) { shot_ = std::move(name); }
+  size_t Reached() const { return next_; }
+  const std::vector<Step>& Steps() const { return steps_; }
+  // The step it stopped at, for a failure's message.
+  const std::string& Stuck() const { return steps_[std::min(next_, steps_.size() - 1)].what; }
+  bool Finished() const { return next_ == steps_.size(); }
+
+ private:
+  std::vector<Step> steps_;
+  VisitSettings settings_;
+  size_t next_ = 0;
+  int frames_ = 0;
+  double waitUntil_ = 0;
+  std::vector<engine::PointerEvent> taps_;
+  std::optional<glm::vec2> up_;
+  std::string shot_;
+};
+
+}  // namespace app

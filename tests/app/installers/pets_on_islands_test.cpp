@@ -1,0 +1,415 @@
+// The pets at work on the real islands, composed as the game composes them: the save is made to hold a player's
+// progress (the island, the alpha level, the hatched pets and the one that follows), the island is loaded from its
+// layout, and the player is put where it must stand. The player's own swing and rod are put away, so that
+// whatever reaches the bag or falls was the pet's doing.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/game_visit.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "game/alpha/alpha_dragon_controller.h"
+#include "game/foundation/data/alpha_dragon_database.h"
+#include "game/foundation/data/database.h"
+#include "game/foundation/data/dragon_work_place_type.h"
+#include "game/foundation/data/pet_database.h"
+#include "game/foundation/data/player_status_database.h"
+#include "game/foundation/loading/world_scene_manager.h"
+#include "game/goods/aligned_stock.h"
+#include "game/goods/linked_inventory.h"
+#include "game/hud/game_play_side_ui.h"
+#include "game/monsters/monster.h"
+#include "game/monsters/monster_zone.h"
+#include "game/pets/pet_dragon.h"
+#include "game/pets/pet_system.h"
+#include "game/pets/pet_system_ui_context.h"
+#include "game/pets/screen/pet_system_ui.h"
+#include "game/player/fishing_controller.h"
+#include "game/player/joystick.h"
+#include "game/player/player.h"
+#include "game/player/player_attack_controller.h"
+#include "game/player/player_mover.h"
+#include "game/player/player_sensor.h"
+#include "game/player/tollmere_player.h"
+#include "game/timed_buffs/timed_buff_system.h"
+#include "game/workplaces/dragon_work_place.h"
+#include "game/workplaces/fruit_farm.h"
+#include "game/workplaces/pig_barn.h"
+#include "game/workplaces/pond.h"
+#include "game/workplaces/work_place_data_provider.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tollmere;
+
+// A player's progress as the save holds it before the island loads.
+struct Save {
+  int world = 1;
+  int alphaLevel = 0;
+  std::vector<int> hatched;  // pets out of their eggs
+  int selected = PetDatabase::NO_PET;
+};
+
+std::string WorldName(int world) {
+  char name[16];
+  std::snprintf(name, sizeof name, "World%03d", world);
+  return name;
+}
+
+// The island's own things, found by their components in the loaded scene.
+struct Island {
+  engine::Engine* engine = nullptr;
+  std::string name;
+
+  engine::Scene* Scene() const { return engine->scenes.Get(name.c_str()); }
+  template <class T>
+  T* Find() const {
+    engine::Scene* s = Scene();
+    return s ? s->FindComponent<T>(true) : nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindAll() const {
+    engine::Scene* s = Scene();
+    return s ? s->FindComponents<T>(true) : std::vector<T*>{};
+  }
+  PetSystem* Pets() const {
+    auto* ui = Find<PetSystemUI>();
+    return ui && ui->Context() ? ui->Context()->LinkedPetSystem() : nullptr;
+  }
+};
+
+// The player keeps its hands still: it neither swings at what is near nor fishes.
+void HandsOff(Player& player) {
+  if (auto* attack = player.GetObject().GetInChildren<PlayerAttackController>(true)) attack->LockAttack();
+  if (auto* rod = player.GetObject().GetInChildren<PlayerFishingController>(true)) rod->disabled = true;
+}
+
+// Steps the game into the island of the save, ready to play; the caller's steps follow.
+std::vector<Step> GoTo(const Save& save, Island& island, Visit*& visit, std::vector<Step> then) {
+  std::vector<Step> steps = {
+      {"island 1 is up", [&island, save](engine::Engine& e) {
+         island.engine = &e;
+         auto* ui = InWorld<PetSystemUI>(e, "World001");
+         if (!ui || !ui->Context()) return false;
+         auto* pets = DatabaseCenter::Get<PetDatabase>();
+         for (int id : save.hatched) {
+           pets->ReceiveEgg(id);
+           pets->Hatch(id);
+         }
+         pets->TrySelect(save.selected);
+         auto* alpha = DatabaseCenter::Get<AlphaDragonDatabase>();
+         alpha->ResetLevel();
+         for (int i = 0; i < save.alphaLevel; i++) alpha->LevelUp();
+         DatabaseCenter::Get<PlayerStatusDatabase>()->ForceSetWorld(save.world);
+         island.name = WorldName(save.world);
+         WorldSceneManager::Instance().LoadWorldScene(save.world, true);
+         return true;
+       }},
+      {"the island is playable", [&island, &visit](engine::Engine&) {
+         auto* side = island.Find<GamePlaySideUI>();
+         if (!side || !side->IsEnabled() || !island.Find<Player>() || !island.Pets() || Joystick::IsLock()) return false;
+         visit->Wait(1);
+         return true;
+       }},
+  };
+  for (Step& s : then) steps.push_back(std::move(s));
+  return steps;
+}
+
+bool RunVisit(Visit& visit, const std::string& tag) {
+  fs::path data = fs::temp_directory_path() / fs::path("tollmere-pets-" + tag + "-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  RunGame(Options{.dataDir = data}, &visit);
+  fs::remove_all(data);
+  return visit.Finished();
+}
+
+const VisitSettings QUICK{.maxFrames = 30 * 120, .drawing = false};
+
+// Puts the player inside a zone, at a corner of its box away from what stands in the middle.
+void StandIn(Player& player, const PlayerSensor& sensor, glm::vec3 localCorner) {
+  glm::vec3 at = sensor.GetObject().TransformPoint(localCorner);
+  player.GetObject().SetPosition({at.x, player.GetObject().Position().y, at.z});
+}
+
+int BagCount(Player& player, int good) { return player.inventory->GetCollectableCount(good); }
+
+// Runs `each` every frame for `seconds` of game time.
+Step Hold(std::string what, float seconds, std::function<void()> each) {
+  auto until = std::make_shared<double>(-1);
+  return {std::move(what), [=](engine::Engine&) {
+            if (*until < 0) *until = engine::Time::UnscaledNow() + seconds;
+            each();
+            return engine::Time::UnscaledNow() >= *until;
+          }};
+}
+
+// Harvesting and fishing: the player stands in the work place's zone for a while, hands still.
+
+enum class Place { FruitFarm, PigBarn, Pond };
+
+struct WorkCase {
+  const char* what;
+  Save save;
+  Place place;
+  bool pours;  // goods reach the bag
+};
+
+void PrintTo(const WorkCase& c, std::ostream* os) { *os << c.what; }
+
+class PetsWorkPlaces : public testing::TestWithParam<WorkCase> {};
+
+TEST_P(PetsWorkPlaces, GoodsReachTheBagOnlyFromAPetThatDoesThatWork) {
+  const WorkCase& c = GetParam();
+  constexpr float STAND = 15;  // seconds of game time in the zone
+  Island island;
+  Visit* visit = nullptr;
+  int good = -1, before = 0, after = 0;
+  bool inside = false;
+  std::string problem;
+  Player* player = nullptr;
+  DragonWorkPlace* workPlace = nullptr;
+  PlayerSensor* sensor = nullptr;
+  glm::vec3 corner{0};
+  std::vector<Step> work = {
+      {"the work place is open", [&](engine::Engine&) {
+         player = island.Find<Player>();
+         if (c.place == Place::FruitFarm) {
+           auto* farm = island.Find<FruitFarm>();
+           sensor = farm ? farm->playerSensor.Get() : nullptr;
+           workPlace = farm ? farm->GetObject().Get<DragonWorkPlace>() : nullptr;
+           corner = {-3.6f, 0, 4.2f};
+         } else if (c.place == Place::PigBarn) {
+           auto* barn = island.Find<PigBarn>();
+           sensor = barn ? barn->playerSensor.Get() : nullptr;
+           workPlace = barn ? barn->GetObject().Get<DragonWorkPlace>() : nullptr;
+           corner = {-3.6f, 0, -3.3f};
+         } else {
+           auto* pond = island.Find<Pond>();
+           sensor = pond ? pond->playerSensor.Get() : nullptr;
+           workPlace = pond ? pond->GetObject().Get<DragonWorkPlace>() : nullptr;
+           corner = {-4.8f, 0, 4.3f};
+         }
+         if (!sensor || !workPlace) {
+           problem = "no such work place on the island";
+           return true;
+         }
+         // Paid for, as its zone does once the player has brought what it asks.
+         if (workPlace->Locked()) workPlace->Unlock();
+         if (workPlace->Locked()) {
+           problem = "the work place stays locked";
+           return true;
+         }
+         visit->Wait(1);
+         return true;
+       }},
+      {"its unlocking is over", [&](engine::Engine&) {
+         if (!problem.empty()) return true;
+         if (Joystick::IsLock()) return false;
+         good = workPlace->CollectableProduced();
+         HandsOff(*player);
+         StandIn(*player, *sensor, corner);
+         before = BagCount(*player, good);
+         visit->Wait(1);
+         return true;
+       }},
+      Hold("standing", STAND, [&] {
+        if (!problem.empty()) return;
+        HandsOff(*player);
+        inside = inside || island.Find<PetFollowee>()->HavePetTask();
+      }),
+      {"counted", [&](engine::Engine&) {
+         if (problem.empty()) after = BagCount(*player, good);
+         return true;
+       }},
+  };
+  Visit driver(GoTo(c.save, island, visit, std::move(work)), QUICK);
+  visit = &driver;
+  ASSERT_TRUE(RunVisit(driver, "work")) << "stuck at: " << driver.Stuck();
+  ASSERT_EQ(problem, "");
+  EXPECT_TRUE(inside) << "the zone offers the pet its task while the player stands in it";
+  std::printf("%s: %d goods in the bag before, %d after\n", c.what, before, after);
+  if (c.pours)
+    EXPECT_GT(after, before) << "the pet's harvest flies into the bag";
+  else
+    EXPECT_EQ(after, before) << "with a pet that does not do this work, nothing comes while the player stands still";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Islands, PetsWorkPlaces,
+    testing::Values(
+        WorkCase{"FruitFarmByTheFruitAndPigPet", {.world = 1, .hatched = {1}, .selected = 1}, Place::FruitFarm, true},
+        WorkCase{"FruitFarmByASpeedPet", {.world = 1, .hatched = {2}, .selected = 2}, Place::FruitFarm, false},
+        WorkCase{"PigBarnByTheFruitAndPigPet", {.world = 2, .alphaLevel = 1, .hatched = {1}, .selected = 1},
+                 Place::PigBarn, true},
+        WorkCase{"PondByTheFishingPet", {.world = 4, .alphaLevel = 1, .hatched = {5}, .selected = 5}, Place::Pond,
+                 true},
+        WorkCase{"PondByTheAllRounder", {.world = 4, .alphaLevel = 1, .hatched = {4}, .selected = 4}, Place::Pond,
+                 true},
+        WorkCase{"PondByTheFruitAndPigPet", {.world = 4, .alphaLevel = 1, .hatched = {1}, .selected = 1}, Place::Pond,
+                 false}),
+    [](const testing::TestParamInfo<WorkCase>& info) { return std::string(info.param.what); });
+
+// Hunting: on the volcano island the lair opens at alpha level 2; the player stands in its middle, hands still.
+
+struct HuntCase {
+  const char* what;
+  int pet;
+  bool hunts;
+};
+
+void PrintTo(const HuntCase& c, std::ostream* os) { *os << c.what; }
+
+class PetsHunt : public testing::TestWithParam<HuntCase> {};
+
+TEST_P(PetsHunt, AMonsterNearThePlayerIsShotOnlyByAHuntingPet) {
+  const HuntCase& c = GetParam();
+  Island island;
+  Visit* visit = nullptr;
+  Player* player = nullptr;
+  std::vector<engine::Ref<Monster>> near;
+  std::vector<float> hpBefore;
+  std::set<size_t> hurt;
+  std::vector<Step> hunt = {
+      {"the lair's monsters are out", [&](engine::Engine&) {
+         auto* zone = island.Find<MonsterZone>();
+         if (!zone) return false;
+         for (const engine::Ref<Monster>& m : zone->Monsters())
+           if (m && m->IsAlive()) {
+             near.push_back(m);
+             hpBefore.push_back(m->HPLeft());
+           }
+         if (near.empty()) return false;
+         player = island.Find<Player>();
+         HandsOff(*player);
+         glm::vec3 at = zone->GetObject().Position();
+         player->GetObject().SetPosition({at.x, player->GetObject().Position().y, at.z});
+         return true;
+       }},
+      Hold("among them", 10, [&] {
+        HandsOff(*player);
+        // A monster shot down is gone or back in its pool, and may come back whole: look every frame.
+        for (size_t i = 0; i < near.size(); i++)
+          if (!near[i] || !near[i]->IsAlive() || near[i]->HPLeft() < hpBefore[i]) hurt.insert(i);
+      }),
+  };
+  Visit driver(GoTo({.world = 6, .alphaLevel = 2, .hatched = {c.pet}, .selected = c.pet}, island, visit, std::move(hunt)),
+               QUICK);
+  visit = &driver;
+  ASSERT_TRUE(RunVisit(driver, "hunt")) << "stuck at: " << driver.Stuck();
+  if (c.hunts)
+    EXPECT_FALSE(hurt.empty()) << "the pet shoots the monsters near the player";
+  else
+    EXPECT_TRUE(hurt.empty()) << "a pet that does not hunt leaves them be, and so does the player with its hands still";
+}
+
+INSTANTIATE_TEST_SUITE_P(Island6, PetsHunt,
+                         // "attack_all" works the farms, barns and ponds but leaves the hunting to others.
+                         testing::Values(HuntCase{"CreatureHunter", 7, true}, HuntCase{"AllRounder", 4, false}),
+                         [](const testing::TestParamInfo<HuntCase>& info) { return std::string(info.param.what); });
+
+// The buffs: each shows while its pet follows and goes when another is chosen. The player walks a second by the
+// stick each time, back and forth; the bag's room and the work places' stock limits are read as they stand.
+
+struct Choice {
+  int pet;
+  float faster;  // over the walking speed with no buff
+  int bagRoom;   // more places in the bag
+  int stock;     // more places in every open work place's stock
+};
+
+int BagRoom(Player& player) {
+  int room = 0;
+  for (IInventory* member : player.inventory->Members())
+    if (auto* stock = dynamic_cast<AlignedStock*>(member)) room += stock->Capacity();
+  return room;
+}
+
+std::vector<int> StockLimits(const Island& island) {
+  std::vector<int> limits;
+  for (DragonWorkPlace* place : island.FindAll<DragonWorkPlace>())
+    if (!place->Locked() && place->stock) limits.push_back(place->stock->Capacity());
+  return limits;
+}
+
+TEST(PetsBuffs, EachBuffHoldsWhileItsPetFollowsAndIsTakenBackAfter) {
+  // Pet 1 has no buff: it sets the measure, and coming back to it shows the last buff taken away.
+  const std::vector<Choice> choices = {
+      {1, 0, 0, 0}, {2, .5f, 0, 0}, {3, 0, 5, 0}, {8, 0, 0, 3}, {2, .5f, 0, 0}, {1, 0, 0, 0},
+  };
+  struct Seen {
+    float speed = 0;
+    int bagRoom = 0;
+    std::vector<int> stock;
+  };
+  std::vector<Seen> seen(choices.size());
+  Island island;
+  Visit* visit = nullptr;
+  const glm::vec2 rest{270, 560};
+  glm::vec3 start{0}, from{0};
+  double since = 0;
+  std::vector<Step> steps;
+  for (size_t i = 0; i < choices.size(); i++) {
+    const glm::vec2 push{-220.f, 0};  // to the left, along the shore, where nothing stands in the way
+    steps.push_back({"choose the pet", [&, i](engine::Engine&) {
+                       island.Pets()->Select(choices[i].pet);
+                       // Every walk starts where the player came ashore and runs the same way over the same ground.
+                       Player& player = *island.Find<Player>();
+                       if (i == 0) start = player.GetObject().Position();
+                       player.GetObject().SetPosition(start);
+                       HandsOff(*island.Find<Player>());
+                       visit->Tap(rest);
+                       return true;
+                     }});
+    steps.push_back({"push the stick", [&, push](engine::Engine&) {
+                       visit->Drag(rest + push);
+                       visit->Wait(.3f);  // past the start of the walk
+                       return true;
+                     }});
+    steps.push_back({"walking", [&](engine::Engine&) {
+                       from = island.Find<Player>()->GetObject().Position();
+                       since = engine::Time::UnscaledNow();
+                       visit->Wait(.6f);
+                       return true;
+                     }});
+    steps.push_back({"walked", [&, i](engine::Engine&) {
+                       Player& player = *island.Find<Player>();
+                       glm::vec3 d = player.GetObject().Position() - from;
+                       seen[i].speed = glm::length(glm::vec2(d.x, d.z)) / float(engine::Time::UnscaledNow() - since);
+                       seen[i].bagRoom = BagRoom(player);
+                       seen[i].stock = StockLimits(island);
+                       visit->Lift();
+                       visit->Wait(.4f);
+                       return true;
+                     }});
+  }
+  Visit driver(GoTo({.world = 3, .alphaLevel = 1, .hatched = {1, 2, 3, 8}, .selected = 1}, island, visit, std::move(steps)),
+               QUICK);
+  visit = &driver;
+  ASSERT_TRUE(RunVisit(driver, "buffs")) << "stuck at: " << driver.Stuck();
+
+  const Seen& base = seen[0];
+  ASSERT_GT(base.speed, 3.f) << "the stick walks the player";
+  ASSERT_FALSE(base.stock.empty()) << "the island has open work places";
+  for (size_t i = 1; i < choices.size(); i++) {
+    SCOPED_TRACE(testing::Message() << "pet " << choices[i].pet << ", choice " << i);
+    EXPECT_NEAR(seen[i].speed, base.speed + choices[i].faster, .2f) << "walking speed";
+    EXPECT_EQ(seen[i].bagRoom, base.bagRoom + choices[i].bagRoom) << "room in the bag";
+    ASSERT_EQ(seen[i].stock.size(), base.stock.size());
+    for (size_t k = 0; k < base.stock.size(); k++)
+      EXPECT_EQ(seen[i].stock[k], base.stock[k] + choices[i].stock) << "stock limit of open work place " << k;
+  }
+}
+
+}  // namespace
+}  // namespace app
