@@ -158,6 +158,30 @@ Step Hold(std::string what, float seconds, std::function<void()> each) {
 
 enum class Place { FruitFarm, PigBarn, Pond };
 
+// The work place of that kind, the zone its pet task follows, and a corner of the zone's box where the player
+// stands clear of its trees, pen or water and of other places' zones.
+void FindWorkPlace(const Island& island, Place place, DragonWorkPlace*& workPlace, PlayerSensor*& sensor,
+                   glm::vec3& corner) {
+  HarvestTaskWorkPlace* found = nullptr;
+  if (place == Place::FruitFarm) {
+    auto* farm = island.Find<FruitFarm>();
+    sensor = farm ? farm->playerSensor.Get() : nullptr;
+    found = farm;
+    corner = {-3.6f, 0, 4.2f};
+  } else if (place == Place::PigBarn) {
+    auto* barn = island.Find<PigBarn>();
+    sensor = barn ? barn->playerSensor.Get() : nullptr;
+    found = barn;
+    corner = {-3.6f, 0, -3.3f};
+  } else {
+    auto* pond = island.Find<Pond>();
+    sensor = pond ? pond->playerSensor.Get() : nullptr;
+    found = pond;
+    corner = {-4.8f, 0, 4.3f};
+  }
+  workPlace = found ? found->GetObject().Get<DragonWorkPlace>() : nullptr;
+}
+
 struct WorkCase {
   const char* what;
   Save save;
@@ -184,22 +208,7 @@ TEST_P(PetsWorkPlaces, GoodsReachTheBagOnlyFromAPetThatDoesThatWork) {
   std::vector<Step> work = {
       {"the work place is open", [&](engine::Engine&) {
          player = island.Find<Player>();
-         if (c.place == Place::FruitFarm) {
-           auto* farm = island.Find<FruitFarm>();
-           sensor = farm ? farm->playerSensor.Get() : nullptr;
-           workPlace = farm ? farm->GetObject().Get<DragonWorkPlace>() : nullptr;
-           corner = {-3.6f, 0, 4.2f};
-         } else if (c.place == Place::PigBarn) {
-           auto* barn = island.Find<PigBarn>();
-           sensor = barn ? barn->playerSensor.Get() : nullptr;
-           workPlace = barn ? barn->GetObject().Get<DragonWorkPlace>() : nullptr;
-           corner = {-3.6f, 0, -3.3f};
-         } else {
-           auto* pond = island.Find<Pond>();
-           sensor = pond ? pond->playerSensor.Get() : nullptr;
-           workPlace = pond ? pond->GetObject().Get<DragonWorkPlace>() : nullptr;
-           corner = {-4.8f, 0, 4.3f};
-         }
+         FindWorkPlace(island, c.place, workPlace, sensor, corner);
          if (!sensor || !workPlace) {
            problem = "no such work place on the island";
            return true;
@@ -259,6 +268,59 @@ INSTANTIATE_TEST_SUITE_P(
         WorkCase{"PondByTheFruitAndPigPet", {.world = 4, .alphaLevel = 1, .hatched = {1}, .selected = 1}, Place::Pond,
                  false}),
     [](const testing::TestParamInfo<WorkCase>& info) { return std::string(info.param.what); });
+
+// Choosing another pet while the player stands at the farm: the harvest stops with the harvesting pet and starts
+// again when it is chosen back, the player still standing there.
+TEST(PetsWorkPlaces, TheHarvestFollowsThePetChosenWhileThePlayerStandsAtTheFarm) {
+  Island island;
+  Visit* visit = nullptr;
+  Player* player = nullptr;
+  DragonWorkPlace* farm = nullptr;
+  PlayerSensor* sensor = nullptr;
+  glm::vec3 corner{0};
+  std::vector<int> counts;  // goods in the bag after each stretch
+  auto Count = [&](std::string what) {
+    return Step{std::move(what), [&](engine::Engine&) {
+                  counts.push_back(BagCount(*player, farm->CollectableProduced()));
+                  return true;
+                }};
+  };
+  auto Choose = [&](int pet) {
+    return Step{"choose a pet", [&, pet](engine::Engine&) {
+                  island.Pets()->Select(pet);
+                  return true;
+                }};
+  };
+  auto Stand = [&](float seconds) { return Hold("standing", seconds, [&] { HandsOff(*player); }); };
+  std::vector<Step> steps = {
+      {"the player stands at the farm", [&](engine::Engine&) {
+         player = island.Find<Player>();
+         FindWorkPlace(island, Place::FruitFarm, farm, sensor, corner);
+         if (!farm || !sensor || farm->Locked()) return false;
+         HandsOff(*player);
+         StandIn(*player, *sensor, corner);
+         return true;
+       }},
+      Count("arrived"),
+      Stand(12),
+      Count("harvested"),
+      Choose(2),
+      Stand(3),  // what was already shot still lands
+      Count("the speed pet follows"),
+      Stand(10),
+      Count("it stood by"),
+      Choose(1),
+      Stand(12),
+      Count("the harvesting pet is back"),
+  };
+  Visit driver(GoTo({.world = 1, .hatched = {1, 2}, .selected = 1}, island, visit, std::move(steps)), QUICK);
+  visit = &driver;
+  ASSERT_TRUE(RunVisit(driver, "switch")) << "stuck at: " << driver.Stuck();
+  ASSERT_EQ(counts.size(), 5u);
+  EXPECT_GT(counts[1], counts[0]) << "the harvesting pet harvests";
+  EXPECT_EQ(counts[3], counts[2]) << "with the speed pet nothing more comes";
+  EXPECT_GT(counts[4], counts[3]) << "chosen back, it harvests again without the player stepping out and in";
+}
 
 // Hunting: on the volcano island the lair opens at alpha level 2; the player stands in its middle, hands still.
 
@@ -328,6 +390,8 @@ struct Choice {
   int stock;     // more places in every open work place's stock
 };
 
+// The room the bag offers: its members' capacities. The game's bag is unlimited for the whole run, so the pet's
+// extra room shows only here.
 int BagRoom(Player& player) {
   int room = 0;
   for (IInventory* member : player.inventory->Members())
@@ -409,6 +473,43 @@ TEST(PetsBuffs, EachBuffHoldsWhileItsPetFollowsAndIsTakenBackAfter) {
     for (size_t k = 0; k < base.stock.size(); k++)
       EXPECT_EQ(seen[i].stock[k], base.stock[k] + choices[i].stock) << "stock limit of open work place " << k;
   }
+}
+
+
+// The stock pet's bonus reaches a work place opened while it follows, and leaves it with the pet.
+TEST(PetsBuffs, AWorkPlaceOpenedWhileTheStockPetFollowsStocksMoreToo) {
+  Island island;
+  Visit* visit = nullptr;
+  DragonWorkPlace* opened = nullptr;
+  int withPet = -1, without = -1;
+  std::vector<Step> steps = {
+      {"a locked work place is paid for", [&](engine::Engine&) {
+         for (DragonWorkPlace* place : island.FindAll<DragonWorkPlace>())
+           if (place->Locked() && place->stock) opened = place;
+         if (!opened) return true;
+         opened->Unlock();
+         visit->Wait(1);
+         return true;
+       }},
+      {"it is open", [&](engine::Engine&) {
+         if (!opened) return true;
+         if (Joystick::IsLock()) return false;
+         withPet = opened->stock->Capacity();
+         island.Pets()->Select(1);
+         return true;
+       }},
+      {"another pet follows", [&](engine::Engine&) {
+         if (opened) without = opened->stock->Capacity();
+         return true;
+       }},
+  };
+  Visit driver(GoTo({.world = 3, .alphaLevel = 1, .hatched = {1, 8}, .selected = 8}, island, visit, std::move(steps)),
+               QUICK);
+  visit = &driver;
+  ASSERT_TRUE(RunVisit(driver, "opened")) << "stuck at: " << driver.Stuck();
+  ASSERT_TRUE(opened) << "the island has a locked work place";
+  EXPECT_GT(without, 0);
+  EXPECT_EQ(withPet, without + 3) << "stock_limit 3 counts for a work place opened after the pet was chosen";
 }
 
 }  // namespace
