@@ -40,9 +40,8 @@ engine::Model BuildArrowTile() {
 engine::Model BuildTick() {
   engine::Kit k(1);
   engine::Paint white = engine::Glow(0xFFFFFF);
-  // Portraits show y downward, so the tick is drawn upside down.
-  k.Tube({{{-.4f, -.02f, 0}, .13f}, {{-.1f, .3f, 0}, .13f}}, white);
-  k.Tube({{{-.1f, .3f, 0}, .13f}, {{.42f, -.34f, 0}, .13f}}, white);
+  k.Tube({{{-.4f, .02f, 0}, .13f}, {{-.1f, -.3f, 0}, .13f}}, white);
+  k.Tube({{{-.1f, -.3f, 0}, .13f}, {{.42f, .34f, 0}, .13f}}, white);
   return k.Done(0);
 }
 

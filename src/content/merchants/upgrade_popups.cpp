@@ -34,8 +34,7 @@ constexpr int POP_UP_ORDER = 850;  // over the HUD and the stick, under the choi
 constexpr glm::vec2 WINDOW{860, 980}, RIBBON{640, 140}, BUTTON{440, 150}, VIDEO_BUTTON{560, 130};
 constexpr float TITLE_SIZE = 72, BODY_SIZE = 54, CAPACITY_SIZE = 96, BUTTON_SIZE = 60, VIDEO_SIZE = 44;
 constexpr float PORTRAIT = 380, POP_TIME = .35f;
-// The portrait pass draws a rigged figure upside down; turned over, it stands.
-constexpr glm::vec3 PLAYER_TURN{4, 20, 180}, WORKER_TURN{6, 25, 0};
+constexpr glm::vec3 PLAYER_TURN{4, 20, 0}, WORKER_TURN{6, 25, 0};
 
 struct PopUpKind {
   const char* name;

@@ -120,9 +120,7 @@ class LivePicture : public engine::Component {
   void LateUpdate() override {
     auto* image = GetObject().Get<engine::Image>();
     if (!image || !picture_->drawn) return;
-    image->settings.sprite.texture = picture_->texture;
-    image->settings.sprite.pixels = picture_->size;
-    image->settings.sprite.uv = {0, 1, 1, 0};  // a camera's picture has its rows bottom up
+    image->settings.sprite = engine::PictureSprite(*picture_);
     image->settings.colour = glm::vec4(1);
   }
 

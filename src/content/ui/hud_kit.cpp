@@ -19,8 +19,7 @@ class PortraitImage : public engine::Component {
   void LateUpdate() override {
     auto* image = GetObject().Get<engine::Image>();
     if (!image || !picture_->drawn) return;
-    image->settings.sprite.texture = picture_->texture;
-    image->settings.sprite.pixels = picture_->size;
+    image->settings.sprite = engine::PictureSprite(*picture_);
     image->settings.colour = glm::vec4(1);
   }
 

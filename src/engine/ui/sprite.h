@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
+#include "engine/render/render_texture.h"
+
 namespace engine {
 
 using TextureId = uint32_t;  // 0 is no texture: images draw their colour alone
@@ -13,5 +15,10 @@ struct Sprite {
   glm::vec2 pixels{1};       // its size in pixels, for its aspect
   float Aspect() const { return pixels.y > 0 ? pixels.x / pixels.y : 0; }
 };
+
+// A picture the renderer drew (a portrait, a camera's view) as a sprite: its rows are bottom up.
+inline Sprite PictureSprite(const RenderTexture& picture) {
+  return {.texture = picture.texture, .uv = {0, 1, 1, 0}, .pixels = picture.size};
+}
 
 }  // namespace engine

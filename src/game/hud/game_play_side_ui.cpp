@@ -110,8 +110,7 @@ void GamePlaySideUI::ShowBuff() {
     if (auto* icon = buffIcon.Get()) icon->settings.colour = glm::vec4(0);
   }
   if (auto* icon = buffIcon.Get(); icon && shownIcon_ && shownIcon_->drawn) {
-    icon->settings.sprite.texture = shownIcon_->texture;
-    icon->settings.sprite.pixels = shownIcon_->size;
+    icon->settings.sprite = engine::PictureSprite(*shownIcon_);
     icon->settings.colour = glm::vec4(1);
   }
   if (seconds != shownSeconds_) {

@@ -25,8 +25,7 @@ void PetCard::OnValueChanged(const PetData* pet) {
 void PetCard::LateUpdate() {
   auto show = [](engine::Image* image, const std::shared_ptr<engine::RenderTexture>& picture) {
     if (!image || !picture || !picture->drawn) return;
-    image->settings.sprite.texture = picture->texture;
-    image->settings.sprite.pixels = picture->size;
+    image->settings.sprite = engine::PictureSprite(*picture);
     image->settings.colour = glm::vec4(1);
   };
   show(eggPortrait.Get(), egg_);

@@ -57,9 +57,7 @@ engine::Routine PetHatchSequencePlayer::PlayRoutine() {
 void PetHatchSequencePlayer::LateUpdate() {
   auto* image = fullScreenRawImage.Get();
   if (!image || !fullScreenRenderTexture_ || !fullScreenRenderTexture_->drawn) return;
-  image->settings.sprite.texture = fullScreenRenderTexture_->texture;
-  image->settings.sprite.pixels = fullScreenRenderTexture_->size;
-  image->settings.sprite.uv = {0, 1, 1, 0};  // a camera's picture has its rows bottom up
+  image->settings.sprite = engine::PictureSprite(*fullScreenRenderTexture_);
   image->settings.colour = glm::vec4(1);
 }
 
