@@ -270,14 +270,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WorkCase>& info) { return std::string(info.param.what); });
 
 // Choosing another pet while the player stands at the farm: the harvest stops with the harvesting pet and starts
-// again when it is chosen back, the player still standing there.
-TEST(PetsWorkPlaces, TheHarvestFollowsThePetChosenWhileThePlayerStandsAtTheFarm) {
+// again when it is chosen back, the player still standing there; it stops when the player goes.
+TEST(PetsWorkPlaces, TheHarvestFollowsThePetChosenAndThePlayerStandingAtTheFarm) {
   Island island;
   Visit* visit = nullptr;
   Player* player = nullptr;
   DragonWorkPlace* farm = nullptr;
   PlayerSensor* sensor = nullptr;
-  glm::vec3 corner{0};
+  glm::vec3 corner{0}, ashore{0};
   std::vector<int> counts;  // goods in the bag after each stretch
   auto Count = [&](std::string what) {
     return Step{std::move(what), [&](engine::Engine&) {
@@ -298,6 +298,7 @@ TEST(PetsWorkPlaces, TheHarvestFollowsThePetChosenWhileThePlayerStandsAtTheFarm)
          FindWorkPlace(island, Place::FruitFarm, farm, sensor, corner);
          if (!farm || !sensor || farm->Locked()) return false;
          HandsOff(*player);
+         ashore = player->GetObject().Position();
          StandIn(*player, *sensor, corner);
          return true;
        }},
@@ -312,14 +313,23 @@ TEST(PetsWorkPlaces, TheHarvestFollowsThePetChosenWhileThePlayerStandsAtTheFarm)
       Choose(1),
       Stand(12),
       Count("the harvesting pet is back"),
+      {"the player goes back to the shore", [&](engine::Engine&) {
+         player->GetObject().SetPosition(ashore);
+         return true;
+       }},
+      Stand(3),
+      Count("away"),
+      Stand(10),
+      Count("away a while"),
   };
   Visit driver(GoTo({.world = 1, .hatched = {1, 2}, .selected = 1}, island, visit, std::move(steps)), QUICK);
   visit = &driver;
   ASSERT_TRUE(RunVisit(driver, "switch")) << "stuck at: " << driver.Stuck();
-  ASSERT_EQ(counts.size(), 5u);
+  ASSERT_EQ(counts.size(), 7u);
   EXPECT_GT(counts[1], counts[0]) << "the harvesting pet harvests";
   EXPECT_EQ(counts[3], counts[2]) << "with the speed pet nothing more comes";
   EXPECT_GT(counts[4], counts[3]) << "chosen back, it harvests again without the player stepping out and in";
+  EXPECT_EQ(counts[6], counts[5]) << "away from the farm nothing more comes";
 }
 
 // Hunting: on the volcano island the lair opens at alpha level 2; the player stands in its middle, hands still.
@@ -510,6 +520,52 @@ TEST(PetsBuffs, AWorkPlaceOpenedWhileTheStockPetFollowsStocksMoreToo) {
   ASSERT_TRUE(opened) << "the island has a locked work place";
   EXPECT_GT(without, 0);
   EXPECT_EQ(withPet, without + 3) << "stock_limit 3 counts for a work place opened after the pet was chosen";
+}
+
+// The pet chosen is the one that follows after the game is started again, with its buff.
+TEST(PetsBuffs, TheChosenPetFollowsAgainAfterARestart) {
+  fs::path data = fs::temp_directory_path() / fs::path("tollmere-pets-restart-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  Island island{.name = "World001"};
+  float walking = 0, chosen = 0, restarted = 0;
+  int following = PetDatabase::NO_PET;
+  auto Ready = [&](engine::Engine& e) {
+    island.engine = &e;
+    auto* player = island.Find<PlayerMover>();
+    return player && island.Pets() && island.Find<PetDragon>() ? player : nullptr;
+  };
+  Visit first({{"island 1 is up", [&](engine::Engine& e) {
+                 PlayerMover* mover = Ready(e);
+                 if (!mover) return false;
+                 walking = mover->MoveSpeed();
+                 auto* pets = DatabaseCenter::Get<PetDatabase>();
+                 pets->ReceiveEgg(2);
+                 pets->Hatch(2);
+                 island.Pets()->Select(2);  // as its card on the pet screen does
+                 return true;
+               }},
+               {"chosen", [&](engine::Engine&) {
+                  chosen = island.Find<PlayerMover>()->MoveSpeed();
+                  return true;
+                }}},
+              QUICK);
+  RunGame(Options{.dataDir = data}, &first);
+  Visit second({{"island 1 is up again", [&](engine::Engine& e) {
+                  PlayerMover* mover = Ready(e);
+                  if (!mover) return false;
+                  restarted = mover->MoveSpeed();
+                  const PetData* pet = island.Find<PetDragon>()->CurrentPet();
+                  following = pet ? pet->id : PetDatabase::NO_PET;
+                  return true;
+                }}},
+               QUICK);
+  RunGame(Options{.dataDir = data}, &second);
+  fs::remove_all(data);
+  ASSERT_TRUE(first.Finished()) << "stuck at: " << first.Stuck();
+  ASSERT_TRUE(second.Finished()) << "stuck at: " << second.Stuck();
+  EXPECT_FLOAT_EQ(chosen, walking + .5f) << "the speed pet's buff";
+  EXPECT_EQ(following, 2) << "the chosen pet follows after the restart";
+  EXPECT_FLOAT_EQ(restarted, chosen) << "and its buff holds again";
 }
 
 }  // namespace
