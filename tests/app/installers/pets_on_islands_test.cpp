@@ -390,6 +390,71 @@ INSTANTIATE_TEST_SUITE_P(Island6, PetsHunt,
                          testing::Values(HuntCase{"CreatureHunter", 7, true}, HuntCase{"AllRounder", 4, false}),
                          [](const testing::TestParamInfo<HuntCase>& info) { return std::string(info.param.what); });
 
+// A pet that both harvests and hunts, at the farm, when a monster comes near: it shoots the monster first, then
+// goes back to the trees while the player still stands there.
+TEST(PetsHunt, AMonsterAtTheFarmIsShotFirstAndTheHarvestGoesOnAfter) {
+  Island island;
+  Visit* visit = nullptr;
+  Player* player = nullptr;
+  DragonWorkPlace* farm = nullptr;
+  PlayerSensor* sensor = nullptr;
+  glm::vec3 corner{0};
+  engine::Ref<Monster> comer;
+  float comerHp = 0;
+  bool shot = false;
+  std::vector<int> counts;
+  auto Count = [&](std::string what) {
+    return Step{std::move(what), [&](engine::Engine&) {
+                  counts.push_back(BagCount(*player, farm->CollectableProduced()));
+                  return true;
+                }};
+  };
+  std::vector<Step> steps = {
+      {"the farm is open", [&](engine::Engine&) {
+         player = island.Find<Player>();
+         FindWorkPlace(island, Place::FruitFarm, farm, sensor, corner);
+         if (!farm || !sensor) return false;
+         if (farm->Locked()) farm->Unlock();
+         visit->Wait(1);
+         return true;
+       }},
+      {"the player stands at the farm", [&](engine::Engine&) {
+         if (Joystick::IsLock()) return false;
+         HandsOff(*player);
+         StandIn(*player, *sensor, corner);
+         return true;
+       }},
+      Count("arrived"),
+      Hold("harvesting", 10, [&] { HandsOff(*player); }),
+      Count("harvested"),
+      {"a monster comes near", [&](engine::Engine&) {
+         auto* zone = island.Find<MonsterZone>();
+         if (!zone) return false;
+         for (const engine::Ref<Monster>& m : zone->Monsters())
+           if (m && m->IsAlive()) comer = m;
+         if (!comer) return false;
+         comerHp = comer->HPLeft();
+         comer->GetObject().SetPosition(player->GetObject().Position() + glm::vec3(3, 0, 0));
+         return true;
+       }},
+      Hold("the hunt", 6, [&] {
+        HandsOff(*player);
+        shot = shot || !comer || !comer->IsAlive() || comer->HPLeft() < comerHp;
+      }),
+      Count("after the hunt"),
+      Hold("harvesting again", 10, [&] { HandsOff(*player); }),
+      Count("harvested again"),
+  };
+  Visit driver(GoTo({.world = 6, .alphaLevel = 2, .hatched = {9}, .selected = 9}, island, visit, std::move(steps)),
+               QUICK);
+  visit = &driver;
+  ASSERT_TRUE(RunVisit(driver, "farm-hunt")) << "stuck at: " << driver.Stuck();
+  ASSERT_EQ(counts.size(), 4u);
+  EXPECT_GT(counts[1], counts[0]) << "the pet harvests the farm";
+  EXPECT_TRUE(shot) << "the monster that came near is shot";
+  EXPECT_GT(counts[3], counts[2]) << "the harvest goes on once the hunt is over";
+}
+
 // The buffs: each shows while its pet follows and goes when another is chosen. The player walks a second by the
 // stick each time, back and forth; the bag's room and the work places' stock limits are read as they stand.
 
