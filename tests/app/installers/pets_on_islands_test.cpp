@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,7 +20,6 @@
 #include "game/alpha/alpha_dragon_controller.h"
 #include "game/foundation/data/alpha_dragon_database.h"
 #include "game/foundation/data/database.h"
-#include "game/foundation/data/dragon_work_place_type.h"
 #include "game/foundation/data/pet_database.h"
 #include "game/foundation/data/player_status_database.h"
 #include "game/foundation/loading/world_scene_manager.h"
@@ -38,7 +38,6 @@
 #include "game/player/player_attack_controller.h"
 #include "game/player/player_mover.h"
 #include "game/player/player_sensor.h"
-#include "game/player/tollmere_player.h"
 #include "game/timed_buffs/timed_buff_system.h"
 #include "game/workplaces/dragon_work_place.h"
 #include "game/workplaces/fruit_farm.h"
@@ -134,7 +133,11 @@ bool RunVisit(Visit& visit, const std::string& tag) {
   return visit.Finished();
 }
 
-const VisitSettings QUICK{.maxFrames = 30 * 120, .drawing = false};
+// Without drawing, unless PETS_ON_ISLANDS_SHOTS names a folder for a picture of each work place's visit.
+VisitSettings Quick() {
+  const char* shots = std::getenv("PETS_ON_ISLANDS_SHOTS");
+  return {.maxFrames = 30 * 120, .shots = shots ? shots : "", .drawing = shots != nullptr};
+}
 
 // Puts the player inside a zone, at a corner of its box away from what stands in the middle.
 void StandIn(Player& player, const PlayerSensor& sensor, glm::vec3 localCorner) {
@@ -239,10 +242,11 @@ TEST_P(PetsWorkPlaces, GoodsReachTheBagOnlyFromAPetThatDoesThatWork) {
       }),
       {"counted", [&](engine::Engine&) {
          if (problem.empty()) after = BagCount(*player, good);
+         visit->Shoot(c.what);
          return true;
        }},
   };
-  Visit driver(GoTo(c.save, island, visit, std::move(work)), QUICK);
+  Visit driver(GoTo(c.save, island, visit, std::move(work)), Quick());
   visit = &driver;
   ASSERT_TRUE(RunVisit(driver, "work")) << "stuck at: " << driver.Stuck();
   ASSERT_EQ(problem, "");
@@ -322,7 +326,7 @@ TEST(PetsWorkPlaces, TheHarvestFollowsThePetChosenAndThePlayerStandingAtTheFarm)
       Stand(10),
       Count("away a while"),
   };
-  Visit driver(GoTo({.world = 1, .hatched = {1, 2}, .selected = 1}, island, visit, std::move(steps)), QUICK);
+  Visit driver(GoTo({.world = 1, .hatched = {1, 2}, .selected = 1}, island, visit, std::move(steps)), Quick());
   visit = &driver;
   ASSERT_TRUE(RunVisit(driver, "switch")) << "stuck at: " << driver.Stuck();
   ASSERT_EQ(counts.size(), 7u);
@@ -376,7 +380,7 @@ TEST_P(PetsHunt, AMonsterNearThePlayerIsShotOnlyByAHuntingPet) {
       }),
   };
   Visit driver(GoTo({.world = 6, .alphaLevel = 2, .hatched = {c.pet}, .selected = c.pet}, island, visit, std::move(hunt)),
-               QUICK);
+               Quick());
   visit = &driver;
   ASSERT_TRUE(RunVisit(driver, "hunt")) << "stuck at: " << driver.Stuck();
   if (c.hunts)
@@ -446,7 +450,7 @@ TEST(PetsHunt, AMonsterAtTheFarmIsShotFirstAndTheHarvestGoesOnAfter) {
       Count("harvested again"),
   };
   Visit driver(GoTo({.world = 6, .alphaLevel = 2, .hatched = {9}, .selected = 9}, island, visit, std::move(steps)),
-               QUICK);
+               Quick());
   visit = &driver;
   ASSERT_TRUE(RunVisit(driver, "farm-hunt")) << "stuck at: " << driver.Stuck();
   ASSERT_EQ(counts.size(), 4u);
@@ -533,7 +537,7 @@ TEST(PetsBuffs, EachBuffHoldsWhileItsPetFollowsAndIsTakenBackAfter) {
                      }});
   }
   Visit driver(GoTo({.world = 3, .alphaLevel = 1, .hatched = {1, 2, 3, 8}, .selected = 1}, island, visit, std::move(steps)),
-               QUICK);
+               Quick());
   visit = &driver;
   ASSERT_TRUE(RunVisit(driver, "buffs")) << "stuck at: " << driver.Stuck();
 
@@ -579,7 +583,7 @@ TEST(PetsBuffs, AWorkPlaceOpenedWhileTheStockPetFollowsStocksMoreToo) {
        }},
   };
   Visit driver(GoTo({.world = 3, .alphaLevel = 1, .hatched = {1, 8}, .selected = 8}, island, visit, std::move(steps)),
-               QUICK);
+               Quick());
   visit = &driver;
   ASSERT_TRUE(RunVisit(driver, "opened")) << "stuck at: " << driver.Stuck();
   ASSERT_TRUE(opened) << "the island has a locked work place";
@@ -613,7 +617,7 @@ TEST(PetsBuffs, TheChosenPetFollowsAgainAfterARestart) {
                   chosen = island.Find<PlayerMover>()->MoveSpeed();
                   return true;
                 }}},
-              QUICK);
+              Quick());
   RunGame(Options{.dataDir = data}, &first);
   Visit second({{"island 1 is up again", [&](engine::Engine& e) {
                   PlayerMover* mover = Ready(e);
@@ -623,7 +627,7 @@ TEST(PetsBuffs, TheChosenPetFollowsAgainAfterARestart) {
                   following = pet ? pet->id : PetDatabase::NO_PET;
                   return true;
                 }}},
-               QUICK);
+               Quick());
   RunGame(Options{.dataDir = data}, &second);
   fs::remove_all(data);
   ASSERT_TRUE(first.Finished()) << "stuck at: " << first.Stuck();
