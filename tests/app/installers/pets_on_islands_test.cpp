@@ -228,6 +228,13 @@ TEST_P(PetsWorkPlaces, GoodsReachTheBagOnlyFromAPetThatDoesThatWork) {
       {"its unlocking is over", [&](engine::Engine&) {
          if (!problem.empty()) return true;
          if (Joystick::IsLock()) return false;
+         // Just outside the zone first, so that the pet has followed the player there, as after a walk.
+         StandIn(*player, *sensor, corner + glm::normalize(corner) * 4.f);
+         visit->Wait(2);
+         return true;
+       }},
+      {"the player steps into the zone", [&](engine::Engine&) {
+         if (!problem.empty()) return true;
          good = workPlace->CollectableProduced();
          HandsOff(*player);
          StandIn(*player, *sensor, corner);
