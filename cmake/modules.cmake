@@ -38,7 +38,7 @@ function(tollmere_tests layer library)
     endif()
     set(target test-${layer}-${module})
     # Programs that draw keep the software GL driver loaded and pass over its allocations in the leak check.
-    if(layer MATCHES "^(platform|tools)$")
+    if(layer MATCHES "^(platform|tools|app)$")
       list(APPEND found ${CMAKE_CURRENT_SOURCE_DIR}/support/driver_leaks.cpp)
     endif()
     add_executable(${target} ${found})

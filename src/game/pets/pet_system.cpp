@@ -1,6 +1,8 @@
 #include "game/pets/pet_system.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -37,7 +39,9 @@ double PetEggElapsedSeconds(const PetData& pet) {
 }
 
 int PetEggSecondsLeft(const PetData& pet) {
-  return pet.hatchTime - static_cast<int>(std::trunc(PetEggElapsedSeconds(pet)));
+  // Held within an int: an egg never received is decades overdue, not a number wrapped round.
+  double left = pet.hatchTime - std::trunc(PetEggElapsedSeconds(pet));
+  return static_cast<int>(std::clamp(left, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 PetSystem::PetSystem() = default;

@@ -10,8 +10,7 @@
 namespace tollmere {
 
 EggTime ReadEggTime(const PetData& pet) {
-  double elapsed = PetEggElapsedSeconds(pet);
-  return {.timeUp = elapsed > pet.hatchTime, .timeLeft = pet.hatchTime - static_cast<int>(elapsed)};
+  return {.timeUp = PetEggElapsedSeconds(pet) > pet.hatchTime, .timeLeft = PetEggSecondsLeft(pet)};
 }
 
 void TimerContextHolder::SetContext(Contexts::TimerContext& context) {
