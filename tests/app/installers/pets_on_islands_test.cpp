@@ -139,7 +139,8 @@ VisitSettings Quick() {
   return {.maxFrames = 30 * 120, .shots = shots ? shots : "", .drawing = shots != nullptr};
 }
 
-// Puts the player inside a zone, at a corner of its box away from what stands in the middle.
+// Puts the player at a point given in the frame of a zone's box (a corner of it stays clear of what stands in the
+// middle).
 void StandIn(Player& player, const PlayerSensor& sensor, glm::vec3 localCorner) {
   glm::vec3 at = sensor.GetObject().TransformPoint(localCorner);
   player.GetObject().SetPosition({at.x, player.GetObject().Position().y, at.z});
@@ -257,8 +258,8 @@ TEST_P(PetsWorkPlaces, GoodsReachTheBagOnlyFromAPetThatDoesThatWork) {
   visit = &driver;
   ASSERT_TRUE(RunVisit(driver, "work")) << "stuck at: " << driver.Stuck();
   ASSERT_EQ(problem, "");
-  EXPECT_TRUE(inside) << "the zone offers the pet its task while the player stands in it";
-  std::printf("%s: %d goods in the bag before, %d after\n", c.what, before, after);
+  // Without it a pet that stays idle would prove nothing.
+  EXPECT_TRUE(inside) << "the player stood in the zone: it offered its task";
   if (c.pours)
     EXPECT_GT(after, before) << "the pet's harvest flies into the bag";
   else
