@@ -19,9 +19,7 @@ std::shared_ptr<engine::RenderTexture> PetScreenPortraits::PetPortrait(const tol
 }
 
 std::shared_ptr<engine::RenderTexture> PetScreenPortraits::PetPortrait(int petId) {
-  auto& kept = pets_[petId];
-  if (!kept) kept = engine::Icons::Of().Portrait(PetModel(petId), BUTTON_TURN);
-  return kept;
+  return engine::Icons::Of().Portrait(PetModel(petId), BUTTON_TURN);
 }
 
 }  // namespace content
