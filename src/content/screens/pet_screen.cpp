@@ -113,21 +113,6 @@ class FitInside : public engine::Component {
   }
 };
 
-// Shows a picture a camera draws into, once it has been drawn.
-class LivePicture : public engine::Component {
- public:
-  explicit LivePicture(std::shared_ptr<engine::RenderTexture> picture) : picture_(std::move(picture)) {}
-  void LateUpdate() override {
-    auto* image = GetObject().Get<engine::Image>();
-    if (!image || !picture_->drawn) return;
-    image->settings.sprite = engine::PictureSprite(*picture_);
-    image->settings.colour = glm::vec4(1);
-  }
-
- private:
-  std::shared_ptr<engine::RenderTexture> picture_;
-};
-
 // A button that cannot be pressed now (hatching locked, too few gems) is shown faded.
 class FadeWhenOff : public engine::Component {
  public:
@@ -309,9 +294,7 @@ void BuildEggPanel(engine::Object& window, tollmere::PetSystemUI& ui, engine::Ob
 void BuildDetail(engine::Object& window, tollmere::PetSystemUI& ui, const std::shared_ptr<engine::RenderTexture>& picture) {
   engine::Object& stage = PanelAt(window, TOP, {0, STAGE_Y}, STAGE, SKY, "Stage");
   stage.Get<engine::Panel>()->style.radius = 48;
-  engine::Object& live = Put(stage, CENTRE, {0, 0}, STAGE_PICTURE, "Preview");
-  live.Add<engine::Image>(engine::ImageSettings{.colour = glm::vec4(0), .keepAspect = true}).hitTarget = false;
-  live.Add<LivePicture>(picture);
+  content::hud::Picture(stage, CENTRE, {0, 0}, STAGE_PICTURE, picture, "Preview").Get<engine::Image>()->hitTarget = false;
 
   auto& state = window.Add<tollmere::PetStateGameObjectSetter>();
   ui.detailState = state;

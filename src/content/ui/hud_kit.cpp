@@ -78,13 +78,18 @@ engine::Text& Ink(engine::Text& text) {
   return text;
 }
 
-engine::Object& Portrait(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, float size,
-                         std::shared_ptr<engine::RenderTexture> picture) {
-  engine::Object& o = Put(parent, anchor, at, glm::vec2(size), "Portrait");
+engine::Object& Picture(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+                        std::shared_ptr<engine::RenderTexture> picture, std::string name) {
+  engine::Object& o = Put(parent, anchor, at, size, std::move(name));
   // Clear until the picture is there, so no grey square shows for a frame.
   o.Add<engine::Image>(engine::ImageSettings{.colour = glm::vec4(0), .keepAspect = true});
   o.Add<PortraitImage>(std::move(picture));
   return o;
+}
+
+engine::Object& Portrait(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, float size,
+                         std::shared_ptr<engine::RenderTexture> picture) {
+  return Picture(parent, anchor, at, glm::vec2(size), std::move(picture), "Portrait");
 }
 
 }  // namespace content::hud

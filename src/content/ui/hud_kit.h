@@ -31,7 +31,9 @@ engine::Button& WideButton(engine::Object& parent, glm::vec2 at, glm::vec2 size,
                            std::string name, engine::Text*& label, std::string words, float textSize);
 // Plain navy words on the cream panels, without the lettering's outline.
 engine::Text& Ink(engine::Text& text);
-// A model's portrait, shown once the renderer has drawn it.
+// A picture the renderer draws (a model's portrait, a camera's view), shown once it has been drawn.
+engine::Object& Picture(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+                        std::shared_ptr<engine::RenderTexture> picture, std::string name = "Picture");
 engine::Object& Portrait(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, float size,
                          std::shared_ptr<engine::RenderTexture> picture);
 

@@ -13,10 +13,7 @@
 #include "game/invasions/invasion_controller.h"
 #include "game/invasions/spawn_blocker.h"
 #include "game/workers/worker_dragon.h"
-#include "game/workplaces/dragon_slot.h"
-#include "game/workplaces/dragon_task.h"
-#include "game/workplaces/dragon_work_place.h"
-#include "game/workplaces/work_place_data_provider.h"
+#include "game/workplaces/open_farm.h"
 
 namespace tollmere {
 namespace {
@@ -143,34 +140,10 @@ TEST_F(InvasionRunTest, ABirdKeepsItsPointShutUntilItStopsBlocking) {
   EXPECT_TRUE(first.IsCanSpawn());
 }
 
-class OpenFarm : public IWorkPlaceDataProvider {
- public:
-  DragonWorkPlaceData GetWorkPlaceData(DragonWorkPlaceType, int) override { return {}; }
-  int GetWorkPlaceOpenSlotCount(DragonWorkPlaceType) override { return 3; }
-  bool IsUnlocked(uint64_t) override { return true; }
-};
-class IdleTasks : public engine::Component, public IDragonTaskProvider {
- public:
-  void Initialize() override {}
-  void SetDragonTasks(WorkerDragon&) override {}
-};
-
 TEST_F(InvasionRunTest, TheInvadersGoForTheDragonsOfTheSlotsThatHoldOneWhereverTheyStand) {
-  engine::Object& farm = world.Create("Fruit Farm");
-  farm.SetActive(false);
-  auto& place = farm.Add<DragonWorkPlace>();
-  place.workPlaceType = DragonWorkPlaceType::DragonFruitFarm;
-  farm.Add<IdleTasks>();
   std::vector<DragonSlot*> slots;
+  MakeOpenFarm(world, slots);
   std::vector<engine::Object*> dragons;
-  for (int i = 0; i < 3; i++) {
-    engine::Object& slot = world.Create("Slot", &farm);
-    slots.push_back(&slot.Add<DragonSlot>());
-  }
-  farm.SetActive(true);
-  OpenFarm provider;
-  place.Inject(provider);
-  place.Initialize(10100, true);
   for (int i = 1; i < 3; i++) {  // the first nest is still empty
     slots[i]->SetHasDragon(true);
     dragons.push_back(&world.Create("Worker", &slots[i]->GetObject()));

@@ -11,6 +11,7 @@
 #include "game/workplaces/work_place_data_provider.h"
 #include "game/workers/worker_dragon.h"
 #include "game/merchants/merchant_fixture.h"
+#include "game/workplaces/open_farm.h"
 
 namespace tollmere {
 namespace {
@@ -191,35 +192,9 @@ TEST_F(ResultSequenceTest, APlayerUpgradeHoldsTheStickFromThePopUpUntilThePowerU
   EXPECT_FALSE(JoystickLock::IsLocked());
 }
 
-// A fruit farm that is open, with every slot open.
-class OpenFarm : public IWorkPlaceDataProvider {
- public:
-  DragonWorkPlaceData GetWorkPlaceData(DragonWorkPlaceType, int) override { return {}; }
-  int GetWorkPlaceOpenSlotCount(DragonWorkPlaceType) override { return 3; }
-  bool IsUnlocked(uint64_t) override { return true; }
-};
-class IdleTasks : public engine::Component, public IDragonTaskProvider {
- public:
-  void Initialize() override {}
-  void SetDragonTasks(WorkerDragon&) override {}
-};
-
 TEST_F(ResultSequenceTest, AWorkerUpgradeShowsTheFirstDragonAndCelebratesEveryOneThenFreesTheCamera) {
-  engine::Object& farm = world.Create("Fruit Farm");
-  farm.SetActive(false);
-  auto& place = farm.Add<DragonWorkPlace>();
-  place.workPlaceType = DragonWorkPlaceType::DragonFruitFarm;
-  farm.Add<IdleTasks>();
   std::vector<DragonSlot*> slots;
-  for (int i = 0; i < 3; i++) {
-    engine::Object& slot = world.Create("Slot", &farm);
-    slot.SetPosition({float(i) * 2, 0, 5});
-    slots.push_back(&slot.Add<DragonSlot>());
-  }
-  farm.SetActive(true);
-  OpenFarm provider;
-  place.Inject(provider);
-  place.Initialize(10100, true);
+  DragonWorkPlace& place = MakeOpenFarm(world, slots);
   for (DragonSlot* slot : slots) slot->SetHasDragon(true);
   sequence.Inject(guide, {&place}, nullptr, nullptr, nullptr);
 
@@ -245,32 +220,20 @@ TEST_F(ResultSequenceTest, AWorkerUpgradeShowsTheFirstDragonAndCelebratesEveryOn
 }
 
 TEST_F(ResultSequenceTest, ATransporterUpgradeFollowsTheFirstTransporterAndCelebratesItAlone) {
-  engine::Object& farm = world.Create("Fruit Farm");
-  farm.SetActive(false);
-  auto& place = farm.Add<DragonWorkPlace>();
-  place.workPlaceType = DragonWorkPlaceType::DragonFruitFarm;
-  farm.Add<IdleTasks>();
   std::vector<DragonSlot*> slots;
   engine::Object* body = nullptr;
-  for (int i = 0; i < 3; i++) {
-    engine::Object& slot = world.Create("Slot", &farm);
-    slot.SetPosition({float(i) * 2, 0, 5});
-    slots.push_back(&slot.Add<DragonSlot>());
+  DragonWorkPlace& place = MakeOpenFarm(world, slots, [&](engine::Object& slot, int i) {
     // Sleeping dragons: a worker in the first slot, transporters in the others.
     engine::Object& dragon = world.Create("Dragon", &slot);
     dragon.SetActive(false);
     dragon.Add<WorkerDragon>();
-    if (i == 0) continue;
+    if (i == 0) return;
     auto& transporter = dragon.Add<TransporterDragon>();
     engine::Object& model = world.Create("Model", &dragon);
     model.SetPosition({float(i) * 2, 3, 5});
     transporter.rendererTransform = model;
     if (!body) body = &model;
-  }
-  farm.SetActive(true);
-  OpenFarm provider;
-  place.Inject(provider);
-  place.Initialize(10100, true);
+  });
   for (DragonSlot* slot : slots) slot->SetHasDragon(true);
   sequence.Inject(guide, {&place}, nullptr, nullptr, nullptr);
 
