@@ -24,7 +24,7 @@ SdlDevice::~SdlDevice() {
   SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
-void SdlDevice::Vibrate(int milliseconds) {
+void SdlDevice::Buzz(int milliseconds) {
   // Phones buzz; a desktop without a rumble device simply stays still.
   if (haptic_) SDL_HapticRumblePlay(static_cast<SDL_Haptic*>(haptic_), 0.6f, static_cast<Uint32>(milliseconds));
 }

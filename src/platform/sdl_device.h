@@ -8,9 +8,11 @@ class SdlDevice : public engine::Device {
  public:
   SdlDevice();
   ~SdlDevice() override;
-  void Vibrate(int milliseconds) override;
   bool OpenLink(std::string_view url) override;
   int64_t MemoryMegabytes() const override;
+
+ protected:
+  void Buzz(int milliseconds) override;
 
  private:
   void* haptic_ = nullptr;

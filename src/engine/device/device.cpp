@@ -6,10 +6,14 @@ namespace engine {
 namespace {
 Device quiet;
 Device* current = &quiet;
+bool vibrationMuted = false;
 }  // namespace
 
 Device& CurrentDevice() { return *current; }
 void SetCurrentDevice(Device* device) { current = device ? device : &quiet; }
+
+void MuteVibration(bool muted) { vibrationMuted = muted; }
+bool VibrationMuted() { return vibrationMuted; }
 
 bool IsWebLink(std::string_view url) {
   // A link goes to a browser only: no other scheme, no spaces or control characters that a launcher might split.

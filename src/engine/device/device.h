@@ -5,13 +5,23 @@
 
 namespace engine {
 
+// The process-wide vibration switch, kept across devices; off until the player's choice is applied.
+void MuteVibration(bool muted);
+bool VibrationMuted();
+
 class Device {
  public:
   virtual ~Device() = default;
-  virtual void Vibrate(int milliseconds) {}
+  // Ignored while vibration is muted (the player's own switch), whatever device runs.
+  void Vibrate(int milliseconds) {
+    if (!VibrationMuted()) Buzz(milliseconds);
+  }
   // Opens a web address in the user's browser; only http and https addresses are opened.
   virtual bool OpenLink(std::string_view url) { return false; }
   virtual int64_t MemoryMegabytes() const { return 4096; }
+
+ protected:
+  virtual void Buzz(int milliseconds) {}
 };
 
 // The device of the running game (a do-nothing one until the platform sets its own).
