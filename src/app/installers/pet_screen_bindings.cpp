@@ -26,6 +26,7 @@ void BindPetScreens(engine::Container& c) {
   c.Bind<PetHatchSequencePlayer>().FromScene();
   c.Bind<PetSystemUI>().FromScene();
   c.Bind<PetSystemTutorial>().NonLazy();
+  BindTreasureBoxes(c);  // the first box comes with the pets, on island 2
 }
 
 }  // namespace app

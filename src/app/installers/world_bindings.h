@@ -23,6 +23,7 @@ void BindMonsters(engine::Container& c);    // monster zones and their monsters
 void BindEfficiency(engine::Container& c);  // the efficiency buff's firer and the potions of the island
 void BindPets(engine::Container& c);        // the pet service, the pet that follows the player, its tasks
 void BindPetScreens(engine::Container& c);  // the side panel, the pet screen and its hatch overlay
+void BindTreasureBoxes(engine::Container& c);  // the boxes of the island, their opening and their rewards
 void BindHeldBuffs(engine::Container& system);
 void BindTimedBuffs(engine::Container& system);  // the timed buffs and the efficiency buff's controller
 
