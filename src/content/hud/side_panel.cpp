@@ -67,6 +67,22 @@ void BuildPetButton(engine::Object& column, tollmere::GamePlaySideUI& side) {
   side.petReadyMark = mark;
 }
 
+// Three slider marks on a blue face: the settings.
+void BuildOptionButton(engine::Object& column, tollmere::GamePlaySideUI& side) {
+  engine::Object& row = Row(column, ROW, "OptionRow");
+  engine::Object& face = PanelAt(row, TOP, {0, BUTTON.y / 2}, BUTTON, styles::BLUE, "OptionButton");
+  side.optionButton = face.Add<engine::Button>();
+  for (int i = 0; i < 3; i++) {
+    float y = (i - 1) * BUTTON.y * .22f;
+    PanelAt(face, CENTRE, {0, y}, {BUTTON.x * .56f, BUTTON.y * .08f}, styles::CREAM, "Track");
+    float x = (i == 1 ? .14f : -.14f) * BUTTON.x;
+    PanelAt(face, CENTRE, {x, y}, glm::vec2(BUTTON.y * .18f), styles::AMBER, "Knob");
+  }
+  Label(row, BOTTOM, {0, -LABEL_SIZE * .55f}, "Options", LABEL_SIZE);
+  NotTouched(row);
+  face.Get<engine::Panel>()->hitTarget = true;
+}
+
 void BuildBuffStatus(engine::Object& column, tollmere::GamePlaySideUI& side) {
   engine::Object& row = Row(column, BUFF_ROW, "BuffStatus");
   engine::Object& pill = PanelAt(row, CENTRE, {0, 0}, BUFF_PILL, styles::GREEN, "Pill");
@@ -120,6 +136,7 @@ tollmere::GamePlaySideUI& BuildSidePanel(engine::Scene& scene) {
   side.shownX = COLUMN_X;
   side.hiddenX = HIDDEN_X;
   side.canvasGroup = group;
+  BuildOptionButton(column, side);
   BuildPetButton(column, side);
   BuildBuffStatus(column, side);
   return side;

@@ -1,6 +1,6 @@
 #pragma once
-// The play screen's side column (pet button, running buff), on a canvas of its own above the HUD so that a
-// highlight on one of its buttons darkens the whole play screen.
+// The play screen's side column (options button, pet button, running buff), on a canvas of its own above the HUD
+// so that a highlight on one of its buttons darkens the whole play screen.
 namespace engine {
 class Resources;
 class Scene;

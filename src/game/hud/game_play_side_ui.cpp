@@ -13,6 +13,7 @@
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
 #include "game/foundation/timers/timer_system.h"
+#include "game/options/option_context.h"
 #include "game/pets/pet_system_ui_context.h"
 #include "game/timed_buffs/timed_buff_system.h"
 #include "game/tutorials/ui_tutorial_manager.h"
@@ -24,7 +25,8 @@ constexpr int NO_PET_BUTTON_WORLD = 1;
 }
 
 void GamePlaySideUI::Inject(World& world, AlphaDragonController* alphaDragon,
-                            Contexts::Pet::PetSystemUIContext* pets, TimedBuffStatusContext* buffs) {
+                            Contexts::Pet::PetSystemUIContext* pets, TimedBuffStatusContext* buffs,
+                            Contexts::Option::OptionContext* options) {
   world_ = world;
   pets_ = pets;
   buffs_ = buffs;
@@ -36,6 +38,7 @@ void GamePlaySideUI::Inject(World& world, AlphaDragonController* alphaDragon,
         .Subscribe(*this, [this](bool emphasized) { SetEmphasized(emphasized); });
     if (auto* b = petButton.Get()) b->OnClick().Subscribe(*this, [pets] { pets->Open(); });
   }
+  if (auto* b = optionButton.Get(); b && options) b->OnClick().Subscribe(*this, [options] { options->OnOpen(); });
   if (alphaDragon) {
     alphaDragon->OnEvolvingSequenceStart.Subscribe(*this, [this] { SetInteratable(false); });
     alphaDragon->OnEvolvingSequenceDone.Subscribe(*this, [this](int) { SetInteratable(true); });

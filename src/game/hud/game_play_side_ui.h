@@ -1,7 +1,7 @@
 #pragma once
-// The column of buttons at the left edge of the play screen: the pet screen button (it pulses while an egg may
-// hatch and hatching is not locked; there is none on island 1) and the running timed buff with its time left.
-// The column is laid out top down, so the options, shop, skin and gem-video buttons take their places in it as
+// The column of buttons at the left edge of the play screen: the options button, the pet screen button (it pulses
+// while an egg may hatch and hatching is not locked; there is none on island 1) and the running timed buff with its
+// time left. The column is laid out top down, so the shop, skin and gem-video buttons take their places in it as
 // further rows. It slides in when the island becomes playable and out at the stage clear, and takes no input
 // while the alpha dragon evolves.
 #include <functional>
@@ -13,6 +13,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/tween/tween.h"
 #include "game/foundation/data/world.h"
+#include "game/options/option_context.h"  // complete where the panel is injected
 
 namespace engine {
 class Button;
@@ -40,6 +41,7 @@ class GamePlaySideUI : public engine::Component, public engine::Injectable<GameP
   engine::Ref<engine::RectTransform> slideRect;  // the column; slid along x between the two places
   float shownX = 0, hiddenX = -300;
   engine::Ref<engine::CanvasGroup> canvasGroup;  // the column's input
+  engine::Ref<engine::Button> optionButton;       // opens the option screen
   engine::Ref<engine::Object> petButtonObject;
   engine::Ref<engine::Button> petButton;
   engine::Ref<engine::Object> petButtonPulse;  // scaled in and out while emphasized
@@ -50,7 +52,7 @@ class GamePlaySideUI : public engine::Component, public engine::Injectable<GameP
   std::function<std::shared_ptr<engine::RenderTexture>(int buffId)> buffIcons;  // the picture of each buff
 
   void Inject(World& world, AlphaDragonController* alphaDragon, Contexts::Pet::PetSystemUIContext* pets,
-              TimedBuffStatusContext* buffs);
+              TimedBuffStatusContext* buffs, Contexts::Option::OptionContext* options = nullptr);
   void Start() override;
   void LateUpdate() override;
 
