@@ -12,6 +12,7 @@
 #include "content/monsters/monster_effects.h"
 #include "content/scenes/showcase.h"
 #include "content/screens/choice_popup_screen.h"
+#include "content/screens/option_screen.h"
 #include "content/scenes/world_scene.h"
 #include "content/screens/loading_screen.h"
 #include "engine/core/engine.h"
@@ -48,6 +49,7 @@ void BuildLoadingScene(engine::Scene& scene) {
   popups.SetWindows(&engine::Engine::Current().Service<content::OfferPopUpWindows>());
   content::BuildAdCardScreen(scene, ZQXSDKManager::Instance().Card());
   content::AddChoicePopupScreen(scene);
+  content::AddOptionScreen(scene);
   scene.Create("LoadingManager").Add<LoadingManager>();
   scene.Create("WorldSceneManager").Add<WorldSceneManager>();
   engine::Object& system = scene.Create("System");

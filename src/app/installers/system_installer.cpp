@@ -38,6 +38,7 @@ void SystemInstaller::Install(engine::Container& c) {
   c.Bind<ChoicePopup>().FromScene();
   BindHeldBuffs(c);
   BindTimedBuffs(c);
+  BindOptions(c);
 }
 
 }  // namespace app

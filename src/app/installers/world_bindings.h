@@ -26,5 +26,6 @@ void BindPetScreens(engine::Container& c);  // the side panel, the pet screen an
 void BindTreasureBoxes(engine::Container& c);  // the boxes of the island, their opening and their rewards
 void BindHeldBuffs(engine::Container& system);
 void BindTimedBuffs(engine::Container& system);  // the timed buffs and the efficiency buff's controller
+void BindOptions(engine::Container& system);     // the option screen's model and its screen
 
 }  // namespace app
