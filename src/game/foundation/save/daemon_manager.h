@@ -18,10 +18,16 @@ class ITickableDaemon : public IDaemon, public engine::ManualTick {
   virtual void Tick() = 0;
 };
 
-// The back button's daemon: a phone's back key would go here; nothing handles it yet, so its tick does nothing.
+class BackButtonCommand;
+
+// The back button's daemon. Screens list their back commands while they are open, but the device's back key has
+// no effect in this game: the tick reads no key and invokes nothing.
 class BackButtonHandler : public ITickableDaemon {
  public:
   void Tick() override {}
+  static void Register(BackButtonCommand& command);    // the same command may stand in the list twice
+  static void Unregister(BackButtonCommand& command);  // one occurrence; an unlisted command changes nothing
+  static const std::vector<BackButtonCommand*>& Registered();  // the running engine's list
 };
 
 class DaemonManager {
