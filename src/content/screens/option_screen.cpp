@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/safe_area.h"
 #include "engine/ui/text.h"
+#include "game/options/back_button_command.h"
 #include "game/options/option_context.h"
 
 namespace content {
@@ -73,6 +74,7 @@ struct Parts {
   Switch music, sound, vibration;
   engine::Ref<engine::Button> close, help, privacy, terms, openCredits, closeCredits, debugButton;
   engine::Ref<engine::Button> spotA, spotB, spotC;
+  engine::Ref<tollmere::BackButtonCommand> back;  // listed while the screen is open
 };
 
 class OptionView : public engine::Component {
@@ -90,6 +92,9 @@ class OptionView : public engine::Component {
     engine::Bind(*parts_.body, c, &OptionContext::IsOpen, shown);
     engine::Bind(*parts_.credits, c, &OptionContext::IsOpenCredit, shown);
     engine::Bind(*parts_.debug, c, &OptionContext::IsShowDebugButton, shown);
+    parts_.back->command = [&c] { c.OnClose(); };
+    engine::Bind(*parts_.back, c, &OptionContext::IsOpen,
+                 [](tollmere::BackButtonCommand& back, bool open) { back.SetValue(open); });
     BindSwitch(parts_.music, c, &OptionContext::IsOnBGM, &OptionContext::OnClickBGM);
     BindSwitch(parts_.sound, c, &OptionContext::IsOnSound, &OptionContext::OnClickSound);
     BindSwitch(parts_.vibration, c, &OptionContext::IsOnHaptic, &OptionContext::OnClickHaptic);
@@ -214,6 +219,7 @@ tollmere::OptionUI& AddOptionScreen(engine::Scene& scene) {
   Label(close, CENTRE, {0, -4}, "X", 64).hitTarget = false;
   parts.close = close.Add<engine::Button>();
 
+  parts.back = root.Add<tollmere::BackButtonCommand>();
   body.SetActive(false);
   auto& ui = root.Add<tollmere::OptionUI>();
   root.Add<OptionView>(std::move(parts));

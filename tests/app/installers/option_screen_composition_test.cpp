@@ -13,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
+#include "game/foundation/save/daemon_manager.h"
 #include "game/foundation/save/save_store.h"
 #include "game/hud/game_play_side_ui.h"
 #include "game/options/option_context.h"
@@ -64,7 +65,7 @@ TEST(OptionScreenComposition, TheOptionsButtonOpensTheScreenAndItsControlsWork) 
     };
   };
   std::vector<std::string> hiddenTaps;
-  bool debugShown = false, fingerDown = false;
+  bool debugShown = false, fingerDown = false, backListedWhileOpen = false;
   bool openedByPanel = false, musicSwitchedOff = false, creditsShown = false, creditsHidden = false, closed = false;
 
   std::vector<Step> steps = {
@@ -84,6 +85,7 @@ TEST(OptionScreenComposition, TheOptionsButtonOpensTheScreenAndItsControlsWork) 
       {"", Lift},
       {"the screen is open", [&](engine::Engine&) {
          openedByPanel = options->IsOpen.Value();
+         backListedWhileOpen = BackButtonHandler::Registered().size() == 1;
          return true;
        }},
       {"", Shot("1-options")},
@@ -134,7 +136,7 @@ TEST(OptionScreenComposition, TheOptionsButtonOpensTheScreenAndItsControlsWork) 
       {"press close", Press(Named("Close"))},
       {"", Lift},
       {"the screen is closed", [&](engine::Engine&) {
-         closed = !options->IsOpen.Value();
+         closed = !options->IsOpen.Value() && BackButtonHandler::Registered().empty();
          return true;
        }},
       {"", Shot("5-side-panel")},
@@ -149,11 +151,12 @@ TEST(OptionScreenComposition, TheOptionsButtonOpensTheScreenAndItsControlsWork) 
 
   ASSERT_TRUE(driver.Finished()) << "stuck at: " << driver.Stuck();
   EXPECT_TRUE(openedByPanel) << "the side panel's options button opens the screen";
+  EXPECT_TRUE(backListedWhileOpen) << "the open screen lists its back command";
   EXPECT_TRUE(musicSwitchedOff) << "a tap on the music switch turns it off and stores 0";
   EXPECT_TRUE(creditsShown);
   EXPECT_TRUE(creditsHidden);
   EXPECT_TRUE(debugShown) << "the hidden spots, tapped in their order, uncover the debug button";
-  EXPECT_TRUE(closed) << "the Close button closes the screen";
+  EXPECT_TRUE(closed) << "the Close button closes the screen and takes its back command off the list";
 }
 
 }  // namespace
