@@ -23,8 +23,8 @@ namespace {
 
 using glm::vec3;
 
-// A little way to the left of where every island begins: the player passes it on the first steps.
-constexpr vec3 GRID_AT{-3.5f, 0, -5.5f};
+// A few steps up the path from where every island begins: the player meets it on the first walk.
+constexpr vec3 GRID_AT{0, 0, -5};
 constexpr float GRID_TURN = 180;  // the boxes face the player walking up the island
 constexpr glm::ivec3 GRID_SIZE{3, 1, 3};
 constexpr vec3 GRID_SPACING{2.2f, 1, 2.2f};
