@@ -26,8 +26,6 @@ void BindPetScreens(engine::Container& c) {
   c.Bind<PetHatchSequencePlayer>().FromScene();
   c.Bind<PetSystemUI>().FromScene();
   c.Bind<PetSystemTutorial>().NonLazy();
-  // The treasure boxes wait: with their rewards the playtester's pace changes, and on island 5 the eggs then run
-  // out before the freezer's nest has one. Bound again once the islands' eggs allow it: BindTreasureBoxes(c).
 }
 
 }  // namespace app

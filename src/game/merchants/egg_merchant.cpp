@@ -91,7 +91,10 @@ void EggMerchant::UpdateRequirementId() {
   int eggs = (alpha ? alpha->GetGeneratedEggsCount() : 0) + purchased + _headStartEggsCount;
   int openSlots = _workPlaceManager ? OpenSlotCount(_workPlaceManager->WorkPlaces()) : 0;
   bool purchasesLeft = purchased < _purchaseMax;
-  if (eggs < openSlots && purchasesLeft) {
+  // Past his allowance he still sells while a nest would stand empty: the alpha dragon's next eggs come only with
+  // its next level, and the player may have filled the other nests first, leaving empty the one whose goods that
+  // level asks for (island 5's freezer, for its frozen fish). An egg too many later only waits in a stock.
+  if (eggs < openSlots) {
     // While an egg is for sale the requirement panel speaks for him.
     ShowNotices(false, false);
     _requirementId = static_cast<int>(IdGenerator::Req::EggPurchase(purchased + 1));

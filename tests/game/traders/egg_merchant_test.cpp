@@ -57,10 +57,20 @@ TEST_F(EggMerchantIslandTest, WhenEveryOpenNestHasItsEggHeAsksForMoreNests) {
   EXPECT_EQ(offers, 0);
 }
 
-TEST_F(EggMerchantIslandTest, AfterTheLastAllowedPurchaseHeIsOutOfEggsThoughNestsStandEmpty) {
+// Were he out of eggs here, a nest could stay empty until the alpha dragon's next level, and that level could ask
+// for the very goods the empty nest's place makes.
+TEST_F(EggMerchantIslandTest, PastTheLastAllowedPurchaseHeStillSellsWhileANestStandsEmpty) {
   Island(6);  // eight open nests
   Purchases().SetEggPurchaseCount(4);
-  Open(0);
+  Open(0);  // five eggs
+  EXPECT_EQ(Offer(), int(IdGenerator::Req::EggPurchase(5)));
+  EXPECT_FALSE(OutOfEggsShown());
+}
+
+TEST_F(EggMerchantIslandTest, AfterTheLastAllowedPurchaseWithEveryNestFilledHeIsOutOfEggs) {
+  Island(2);  // four open nests
+  Purchases().SetEggPurchaseCount(4);
+  Open(0);  // five eggs
   EXPECT_EQ(Offer(), IMerchant::SOLD_OUT);
   EXPECT_TRUE(OutOfEggsShown());
   EXPECT_FALSE(OpenMoreNestsShown());
