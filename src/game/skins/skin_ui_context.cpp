@@ -59,13 +59,11 @@ void SkinCardContext::RestoreData() {
 
 void SkinCardContext::Dispose() { databaseSubscriptions_.EndWork(); }
 
-SkinUIContext::SkinUIContext(IRewardedAdAdapter& rewardedAdAdapter) {
+SkinUIContext::SkinUIContext() {
   skinDatabase_ = DatabaseCenter::Get<SkinDatabase>();
   metaGoodDatabase_ = DatabaseCenter::Get<MetaGoodDatabase>();
   Tags.Start();
   NowSkinTag.Subscribe(*this, [this](SkinTagType tag) { Tags.OnValue(tag); });
-  for (auto& tag : Tags.TagContexts())
-    tag->OnClickSubject.Subscribe(*this, [this](SkinTagType value) { ShowTag(value); });
 
   if (!Hooks().added) {
     if (skinDatabase_) skinDatabase_->OnGetSkin().Subscribe(*this, [](const SkinData& skin) {
@@ -74,7 +72,9 @@ SkinUIContext::SkinUIContext(IRewardedAdAdapter& rewardedAdAdapter) {
     if (Prefs::GetInt(SKIN_NEW_KEY) != 1) AddNewIconEvent();
     Hooks().added = true;
   }
+}
 
+void SkinUIContext::Inject(IRewardedAdAdapter& rewardedAdAdapter) {
   gemRVButtonHandler_ = std::make_unique<RVButtonHandler>(rewardedAdAdapter, 0, "", GEM_VIDEO);
   gemRVButtonHandler_->AddRVEvent([this] {
     if (!metaGoodDatabase_) return;
@@ -182,7 +182,7 @@ void SkinUIContext::ActiveSkinGemButton() {
 
 void SkinUIContext::OnShowGemRV() {
   BriselEvent::LogEvent("RV_ButtonClick", "AD", PositionName(GEM_VIDEO));
-  gemRVButtonHandler_->OnRV();
+  if (gemRVButtonHandler_) gemRVButtonHandler_->OnRV();
 }
 
 bool SkinUIContext::IsBuyShown(const SkinData* skin) const {

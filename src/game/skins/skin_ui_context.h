@@ -54,8 +54,9 @@ class SkinUIContext : public engine::Lifetime {
   static constexpr int RV_REWARD_GEMS = 100;
   static constexpr int MAX_RV_COUNT = 6;  // gem videos a day, shared with the gem video offer
 
-  explicit SkinUIContext(IRewardedAdAdapter& rewardedAdAdapter);
+  SkinUIContext();  // the skin and gem databases must be registered
   ~SkinUIContext() override;
+  void Inject(IRewardedAdAdapter& rewardedAdAdapter);  // the gem video plays through it
 
   // The skin on the preview figure; every assignment (even the same skin) is also told on OnChangePreviewSkin.
   engine::Property<const SkinData*> PreviewSkin{nullptr};
