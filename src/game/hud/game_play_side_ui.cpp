@@ -7,14 +7,19 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ads/rewarded_ad_adapter.h"
 #include "game/alpha/alpha_dragon_controller.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/player_status_database.h"
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
 #include "game/foundation/timers/timer_system.h"
+#include "game/gems/rv_gem_button.h"
+#include "game/merchants/gem_merchant.h"
 #include "game/options/option_context.h"
 #include "game/pets/pet_system_ui_context.h"
+#include "game/shop/shop_popup_context.h"
+#include "game/skins/skin_ui_context.h"
 #include "game/timed_buffs/timed_buff_system.h"
 #include "game/tutorials/ui_tutorial_manager.h"
 
@@ -26,7 +31,9 @@ constexpr int NO_PET_BUTTON_WORLD = 1;
 
 void GamePlaySideUI::Inject(World& world, AlphaDragonController* alphaDragon,
                             Contexts::Pet::PetSystemUIContext* pets, TimedBuffStatusContext* buffs,
-                            Contexts::Option::OptionContext* options) {
+                            Contexts::Option::OptionContext* options, Contexts::Shop::ShopPopupContext* shop,
+                            Contexts::Skin::SkinUIContext* skins, IRewardedAdAdapter* adAdapter,
+                            GemMerchant* gemMerchant) {
   world_ = world;
   pets_ = pets;
   buffs_ = buffs;
@@ -39,10 +46,34 @@ void GamePlaySideUI::Inject(World& world, AlphaDragonController* alphaDragon,
     if (auto* b = petButton.Get()) b->OnClick().Subscribe(*this, [pets] { pets->Open(); });
   }
   if (auto* b = optionButton.Get(); b && options) b->OnClick().Subscribe(*this, [options] { options->OnOpen(); });
+  if (auto* b = shopButton.Get(); b && shop) b->OnClick().Subscribe(*this, [shop] { shop->OnOpenMain(); });
+  if (auto* b = skinButton.Get(); b && skins) b->OnClick().Subscribe(*this, [skins] { skins->OnOpen(); });
+  if (auto* mark = skinNewMark.Get()) mark->SetActive(false);
+  if (skins)
+    skins->IsActiveNewIcon.Subscribe(*this, [this](bool shown) {
+      if (auto* mark = skinNewMark.Get()) mark->SetActive(shown);
+    });
+  if (auto* gem = rvGemButton.Get(); gem && adAdapter) gem->AddAdAdapter(*adAdapter);
+  SetGemMerchant(gemMerchant);
   if (alphaDragon) {
     alphaDragon->OnEvolvingSequenceStart.Subscribe(*this, [this] { SetInteratable(false); });
     alphaDragon->OnEvolvingSequenceDone.Subscribe(*this, [this](int) { SetInteratable(true); });
   }
+}
+
+void GamePlaySideUI::SetGemMerchant(GemMerchant* gemMerchant) {
+  traderActive_.EndWork();
+  if (!gemMerchant) {
+    ShowTraderRows(false);
+    return;
+  }
+  ShowTraderRows(gemMerchant->GetObject().ActiveSelf());
+  gemMerchant->OnActiveSubject.Subscribe(traderActive_, [this](bool active) { ShowTraderRows(active); });
+}
+
+void GamePlaySideUI::ShowTraderRows(bool shown) {
+  if (auto* row = skinButtonObject.Get()) row->SetActive(shown);
+  if (auto* gem = rvGemButton.Get()) gem->GetObject().SetActive(shown);
 }
 
 void GamePlaySideUI::Start() {

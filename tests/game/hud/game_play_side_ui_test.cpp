@@ -7,6 +7,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/foundation/data/player_status_database.h"
+#include "game/gems/rv_gem_button.h"
+#include "game/merchants/gem_merchant.h"
 #include "game/pets/pet_fixture.h"
 #include "game/timed_buffs/timed_buff_system.h"
 #include "game/tutorials/ui_tutorial_fixture.h"
@@ -41,6 +43,8 @@ class SidePanelTest : public PetTest {
     side->petButtonObject = side->petButton->GetObject();
     side->petButtonPulse = world.Create("Pulse", &side->petButton->GetObject());
     side->petReadyMark = world.Create("Mark", &side->petButton->GetObject());
+    side->skinButtonObject = world.Create("SkinRow", &column);
+    side->rvGemButton = world.Create("GemVideoRow", &column).Add<RVGemButton>();
     engine::Object& buff = world.Create("Buff", &column);
     side->buffStatus = buff;
     side->buffTimeText = world.Create("Time", &buff).Add<engine::Text>();
@@ -68,6 +72,27 @@ TEST_F(SidePanelTest, ThePetButtonPulsesWhileAnEggIsReadyAndHatchingIsNotLocked)
     EXPECT_EQ(side->IsEmphasized(), c.emphasized) << "ready " << c.ready << ", locked " << c.locked;
     EXPECT_EQ(side->petReadyMark->ActiveSelf(), c.emphasized);
   }
+}
+
+TEST_F(SidePanelTest, TheSkinAndGemVideoButtonsShowWhileTheGemTraderIsActive) {
+  Build(3);
+  auto shown = [this] {
+    bool skin = side->skinButtonObject->ActiveSelf(), gem = side->rvGemButton->GetObject().ActiveSelf();
+    EXPECT_EQ(skin, gem);
+    return skin;
+  };
+  EXPECT_FALSE(shown()) << "an island without a trader shows neither";
+  auto& trader = world.Create("GemMerchant").Add<GemMerchant>();
+  side->SetGemMerchant(&trader);
+  EXPECT_TRUE(shown()) << "a trader standing there from the start";
+  trader.Deactivate();  // as when he waits hidden for the alpha dragon's level
+  EXPECT_FALSE(shown());
+  trader.Appear();
+  EXPECT_TRUE(shown());
+  side->SetGemMerchant(nullptr);
+  trader.Deactivate();
+  trader.Appear();
+  EXPECT_FALSE(shown()) << "a trader no longer given is no longer followed";
 }
 
 TEST_F(SidePanelTest, IslandOneHasNoPetButton) {
