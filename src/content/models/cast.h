@@ -6,6 +6,8 @@ namespace content {
 
 engine::Model BuildPlayer(float detail);
 engine::Model BuildPlayer(float detail, bool holdsAxe);  // empty-handed, for a figure whose gear is its own
+engine::Model BuildPlayer(float detail, bool holdsAxe, bool wearsHelmet);  // bare-headed, for one that wears a hat
+void AddPlayerHelmet(engine::Kit& k);  // the player's helmet about the centre of the head
 engine::Model BuildMerchant(float detail);
 engine::Model BuildPig(float detail);
 engine::Model BuildInvader(float detail);

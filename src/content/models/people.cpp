@@ -39,16 +39,23 @@ void AddPerson(Kit& k, Paint tunic, float girth, Kit::Fn wear, Kit::Fn hold) {
 
 }  // namespace
 
+// The player's horned helmet, about the centre of the head; a hat skin takes its place.
+void AddPlayerHelmet(Kit& k) {
+  k.At({0, .17f, -.03f}, {-14, 0, 0}, 1, [&] {
+    k.Lathe({}, {{.48f, 0}, {.46f, .14f}, {.37f, .3f}, {.2f, .41f}, {0, .44f}}, palette::Steel).Stain(0xFFC832, [](vec3 p) { return std::abs(p.x) - .065f; });
+    k.Hoop({0, .02f, 0}, .47f, .068f, palette::Gold).Ball({0, .45f, 0}, .07f, palette::Gold);
+    k.Both([&] { k.Tube({{{.4f, .17f, 0}, .125f}, {{.64f, .26f, 0}, .11f}, {{.74f, .47f, 0}, .07f}, {{.68f, .66f, 0}, .02f}}, palette::Ivory); });
+  });
+}
+
 Model BuildPlayer(float detail) { return BuildPlayer(detail, true); }
 
-Model BuildPlayer(float detail, bool holdsAxe) {
+Model BuildPlayer(float detail, bool holdsAxe) { return BuildPlayer(detail, holdsAxe, true); }
+
+Model BuildPlayer(float detail, bool holdsAxe, bool wearsHelmet) {
   Kit k(detail);
   AddPerson(k, {0x1C62D8, 0x38A0FF}, .33f, [&] {
-    k.At({0, .17f, -.03f}, {-14, 0, 0}, 1, [&] {
-      k.Lathe({}, {{.48f, 0}, {.46f, .14f}, {.37f, .3f}, {.2f, .41f}, {0, .44f}}, palette::Steel).Stain(0xFFC832, [](vec3 p) { return std::abs(p.x) - .065f; });
-      k.Hoop({0, .02f, 0}, .47f, .068f, palette::Gold).Ball({0, .45f, 0}, .07f, palette::Gold);
-      k.Both([&] { k.Tube({{{.4f, .17f, 0}, .125f}, {{.64f, .26f, 0}, .11f}, {{.74f, .47f, 0}, .07f}, {{.68f, .66f, 0}, .02f}}, palette::Ivory); });
-    });
+    if (wearsHelmet) AddPlayerHelmet(k);
     k.Ball({0, -.05f, -.14f}, {.48f, .38f, .38f}, palette::Ginger);
     for (float x : {-.2f, 0.f, .2f}) k.Tube({{{x, .25f, .35f}, .1f}, {{x * 1.3f + .04f, .13f, .43f - std::abs(x) * .3f}, .03f}}, palette::Ginger);
     k.Both([&] {

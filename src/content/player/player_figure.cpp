@@ -10,6 +10,7 @@
 #include "content/player/player_combat.h"
 #include "content/player/player_moves.h"
 #include "content/player/player_pet.h"
+#include "content/skins/skin_looks.h"
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -103,13 +104,14 @@ tollmere::Player& BuildPlayerCharacter(engine::Scene& scene, ModelLibrary& model
   // The figure, kept on the ground below it.
   engine::Object& visual = scene.Create("Visual", &root);
   visual.Add<tollmere::PlayerGroundChecker>();
-  auto& look = visual.Add<engine::MeshRenderer>(models.Cached("player-empty-handed", [] { return BuildPlayer(PLAY_DETAIL, false); }));
+  // Bare-headed: the worn skin puts the hat on (the horned helmet is the first skin's).
+  auto& look = visual.Add<engine::MeshRenderer>(BareHeadedPlayer());
   look.outlined = true;
   auto& animator = visual.Add<engine::Animator>();
   animator.SetController(PlayerControllerMoves());
   animator.Bind(look.pose);
   engine::Object& hat = scene.Create("Hat", &visual);
-  hat.SetLocalPosition({0, HEIGHT, 0});
+  hat.SetLocalPosition(HEAD_CENTRE);
   engine::Object& skins = scene.Create("Skins", &visual);
 
   // The stack of goods on the back.
