@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "content/efficiency/potion_look.h"
+#include "content/models/model_library.h"
+#include "content/shop/gem_video_look.h"
 #include "content/screens/pet_screen_portraits.h"
 #include "content/ui/hud_kit.h"
 #include "content/ui/styles.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/safe_area.h"
 #include "engine/ui/text.h"
 #include "game/efficiency/efficiency_buff_controller.h"
+#include "game/gems/rv_gem_button.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/ui/cut_out.h"
@@ -30,13 +33,14 @@ namespace {
 using namespace hud;
 
 constexpr int SIDE_PANEL_ORDER = 20;  // over the HUD's display, under every screen
-// The column down the left edge; each button a row. The options, shop, skin and gem-video buttons come as rows
-// of the same size: options and shop above the pet button, skin and gem video below the buff.
+// The column down the left edge; each button a row of the same size: options and shop above the pet button, skin
+// and gem video below the buff.
 constexpr float COLUMN_X = 100, HIDDEN_X = -200, COLUMN_TOP = 40;
 constexpr glm::vec2 ROW{180, 178}, BUTTON{136, 136}, BUFF_ROW{180, 96}, BUFF_PILL{172, 74};
 constexpr float LABEL_SIZE = 40, MARK_SIZE = 54, BUFF_ICON = 70, BUFF_TEXT = 36;
 constexpr int SHOWN_PET = 1;  // the button wears the first pet's face
-constexpr glm::vec3 POTION_TURN{-12, 20, 8};
+constexpr glm::vec3 POTION_TURN{-12, 20, 8}, GEM_TURN{-20, 25, 10}, HERO_TURN{0, 20, 0};
+constexpr float BADGE_SIZE = 30;
 
 void NotTouched(engine::Object& o) {
   for (auto* graphic : o.GetAllInChildren<engine::Graphic>(true)) graphic->hitTarget = false;
@@ -100,6 +104,67 @@ void BuildBuffStatus(engine::Object& column, tollmere::GamePlaySideUI& side) {
   side.buffIcons = [](int) { return engine::Icons::Of().Portrait(potion, POTION_TURN); };
 }
 
+engine::Object& Face(engine::Object& row, engine::PanelStyle style, std::string name, const char* words) {
+  engine::Object& face = PanelAt(row, TOP, {0, BUTTON.y / 2}, BUTTON, style, std::move(name));
+  Label(row, BOTTOM, {0, -LABEL_SIZE * .55f}, words, LABEL_SIZE);
+  return face;
+}
+
+// A market stall: a striped awning over a counter.
+void BuildShopButton(engine::Object& column, tollmere::GamePlaySideUI& side) {
+  engine::Object& row = Row(column, ROW, "ShopRow");
+  engine::Object& face = Face(row, styles::AMBER, "ShopButton", "Shop");
+  side.shopButton = face.Add<engine::Button>();
+  const engine::PanelStyle stripe{.top = engine::Hex(0xFF6A5A), .bottom = engine::Hex(0xE83A48), .radius = 10,
+                                  .outline = 3, .shadow = 0};
+  const engine::PanelStyle white{.top = engine::Hex(0xFFFFFF), .bottom = engine::Hex(0xF2ECE0), .radius = 10,
+                                 .outline = 3, .shadow = 0};
+  PanelAt(face, CENTRE, {0, 22}, {BUTTON.x * .62f, BUTTON.y * .34f}, styles::CREAM, "Counter");
+  for (int i = 0; i < 4; i++)
+    PanelAt(face, CENTRE, {(i - 1.5f) * BUTTON.x * .17f, -22}, {BUTTON.x * .19f, BUTTON.y * .3f},
+            i % 2 ? white : stripe, "Awning");
+  NotTouched(row);
+  face.Get<engine::Panel>()->hitTarget = true;
+}
+
+// The hero's face; a red mark while a new skin can be had.
+void BuildSkinButton(engine::Object& column, tollmere::GamePlaySideUI& side) {
+  auto& models = engine::Engine::Current().Service<ModelLibrary>();
+  engine::Object& row = Row(column, ROW, "SkinRow");
+  side.skinButtonObject = row;
+  engine::Object& face = Face(row, styles::GREEN, "SkinButton", "Skins");
+  side.skinButton = face.Add<engine::Button>();
+  Portrait(face, CENTRE, {0, -2}, BUTTON.x * .86f, engine::Icons::Of().Portrait(models.Player(), HERO_TURN));
+  engine::Object& mark = PanelAt(face, CENTRE, {BUTTON.x * .38f, -BUTTON.y * .38f}, glm::vec2(MARK_SIZE), styles::RED,
+                                 "NewMark");
+  Label(mark, CENTRE, {0, -3}, "!", MARK_SIZE * .8f);
+  mark.SetActive(false);
+  side.skinNewMark = mark;
+  NotTouched(row);
+  face.Get<engine::Panel>()->hitTarget = true;
+}
+
+// A gem with the videos left today below it; at the cap the face greys and a moon says to come back.
+void BuildGemButton(engine::Object& column, tollmere::GamePlaySideUI& side) {
+  auto& models = engine::Engine::Current().Service<ModelLibrary>();
+  engine::Object& row = Row(column, ROW, "GemVideoRow");
+  engine::Object& face = PanelAt(row, TOP, {0, BUTTON.y / 2}, BUTTON, styles::BLUE, "GemVideoButton");
+  auto& gem = AddGemVideo(row);
+  gem.button = face.Add<engine::Button>();
+  Portrait(face, CENTRE, {0, -4}, BUTTON.x * .74f, engine::Icons::Of().Portrait(models.Goods(Good::Gem), GEM_TURN));
+  engine::Object& video = PanelAt(face, CENTRE, {BUTTON.x * .34f, BUTTON.y * .38f}, {BADGE_SIZE * 2.4f, BADGE_SIZE * 1.4f},
+                                  styles::VIOLET, "AdBadge");
+  Label(video, CENTRE, {0, -2}, "AD", BADGE_SIZE);
+  gem.rvObject = video;
+  engine::Object& waiting = PanelAt(face, CENTRE, {0, 0}, BUTTON, GEM_WAITING, "Waiting");
+  Label(waiting, CENTRE, {0, -4}, "Zzz", LABEL_SIZE);
+  gem.timerObject = waiting;
+  gem.leftRVText = Label(row, BOTTOM, {0, -LABEL_SIZE * .55f}, "", LABEL_SIZE);
+  NotTouched(row);
+  face.Get<engine::Panel>()->hitTarget = true;
+  side.rvGemButton = gem;
+}
+
 // Over the whole canvas it is made under; the hole follows the button.
 engine::Object& ButtonTutorialOverlay(engine::Object* parent) {
   engine::Scene& scene = parent ? parent->GetScene() : *engine::Engine::Current().scenes.Active();
@@ -137,8 +202,11 @@ tollmere::GamePlaySideUI& BuildSidePanel(engine::Scene& scene) {
   side.hiddenX = HIDDEN_X;
   side.canvasGroup = group;
   BuildOptionButton(column, side);
+  BuildShopButton(column, side);
   BuildPetButton(column, side);
   BuildBuffStatus(column, side);
+  BuildSkinButton(column, side);
+  BuildGemButton(column, side);
   return side;
 }
 
