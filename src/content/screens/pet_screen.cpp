@@ -25,6 +25,7 @@
 #include "engine/ui/safe_area.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/options/back_button_command.h"
 #include "game/pets/screen/pet_card.h"
 #include "game/pets/screen/pet_egg_buttons.h"
 #include "game/pets/screen/pet_egg_info_ui.h"
@@ -448,6 +449,7 @@ void BuildPetScreen(engine::Scene& scene) {
   engine::Object& root = ScreenCanvas(scene, "PetScreen", PET_SCREEN_ORDER);
   root.Add<FitInside>();
   auto& ui = root.Add<tollmere::PetSystemUI>();
+  ui.backCommand = root.Add<tollmere::BackButtonCommand>();
   BuildWindow(root, ui, portraits, picture);
   tollmere::PetSystemPreview& preview = BuildPreviewStage(scene, picture);
   ui.petHatchSequencePlayer = BuildHatchShow(scene, preview);

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
+#include "game/options/back_button_command.h"
 #include "game/pets/screen/pet_card.h"
 #include "game/pets/screen/pet_egg_buttons.h"
 #include "game/pets/screen/pet_egg_info_ui.h"
@@ -38,8 +39,10 @@ void PetSystemUI::Bind() {
   if (bound_ || !context) return;
   bound_ = true;
 
+  if (auto* back = backCommand.Get()) back->command = [context] { context->Close(); };
   context->IsOpen.Subscribe(*this, [this](bool open) {
     if (auto* w = window.Get()) w->SetActive(open);
+    if (auto* back = backCommand.Get()) back->SetValue(open);
   });
   if (auto* b = closeButton.Get()) b->OnClick().Subscribe(*this, [context] { context->Close(); });
 

@@ -22,6 +22,7 @@ class PetEggButtons;
 class PetEggInfoUI;
 class PetGemButtonSetter;
 class PetHatchSequencePlayer;
+class BackButtonCommand;
 class PetNameSetter;
 class PetStateGameObjectSetter;
 class PetUnlcokConditionSetter;
@@ -39,6 +40,7 @@ class PetSystemUI : public engine::Component, public engine::Injectable<PetSyste
   engine::Ref<PetHatchSequencePlayer> petHatchSequencePlayer;
   engine::Ref<engine::Object> window;  // shown while the screen is open
   engine::Ref<engine::Button> closeButton;
+  engine::Ref<BackButtonCommand> backCommand;  // listed while the screen is open
   std::array<TabButton, 3> tabs;       // island, special, shop
   std::vector<engine::Ref<PetCardView>> cardViews;
   engine::Ref<PetStateGameObjectSetter> detailState;
