@@ -13,6 +13,8 @@
 #include "content/scenes/showcase.h"
 #include "content/screens/choice_popup_screen.h"
 #include "content/screens/option_screen.h"
+#include "content/screens/skin_screen.h"
+#include "content/skins/skin_looks.h"
 #include "content/scenes/world_scene.h"
 #include "content/screens/loading_screen.h"
 #include "engine/core/engine.h"
@@ -50,6 +52,7 @@ void BuildLoadingScene(engine::Scene& scene) {
   content::BuildAdCardScreen(scene, ZQXSDKManager::Instance().Card());
   content::AddChoicePopupScreen(scene);
   content::AddOptionScreen(scene);
+  content::AddSkinScreen(scene);
   scene.Create("LoadingManager").Add<LoadingManager>();
   scene.Create("WorldSceneManager").Add<WorldSceneManager>();
   engine::Object& system = scene.Create("System");
@@ -98,6 +101,7 @@ bool StartGame(engine::Engine& engine, const std::filesystem::path& dataDir, std
   content::RegisterSounds(resources);
   content::RegisterMonsterEffects(resources);
   content::RegisterGoodTemplates(resources);
+  content::RegisterSkinLooks(resources);
   RegisterWorlds(engine.scenes);
   engine.scenes.Register(content::SHOWCASE_SCENE, [](engine::Scene& scene) {
     std::string why;

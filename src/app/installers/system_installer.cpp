@@ -39,6 +39,7 @@ void SystemInstaller::Install(engine::Container& c) {
   BindHeldBuffs(c);
   BindTimedBuffs(c);
   BindOptions(c);
+  BindSkins(c);
 }
 
 }  // namespace app

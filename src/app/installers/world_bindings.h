@@ -27,5 +27,6 @@ void BindTreasureBoxes(engine::Container& c);  // the boxes of the island, their
 void BindHeldBuffs(engine::Container& system);
 void BindTimedBuffs(engine::Container& system);  // the timed buffs and the efficiency buff's controller
 void BindOptions(engine::Container& system);     // the option screen's model and its screen
+void BindSkins(engine::Container& system);       // the skin screen's model and its screen
 
 }  // namespace app
