@@ -55,6 +55,7 @@ void WorldInstaller::Install(engine::Container& c) {
   BindMonsters(c);
   BindEfficiency(c);
   BindPets(c);
+  BindOffers(c);
   BindTreasureBoxes(c);
   c.ExecutionOrder<WorldDataCorrector>(CORRECTION_FIRST);
 }

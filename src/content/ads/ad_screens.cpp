@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "content/hud/good_icons.h"
 #include "content/ui/hud_kit.h"
 #include "content/ui/styles.h"
 #include "engine/ui/binding.h"
@@ -15,6 +16,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/foundation/data/collectable_database.h"
+#include "game/foundation/data/database.h"
+#include "game/offers/rv_firer.h"
 
 namespace content {
 namespace {
@@ -26,6 +30,7 @@ using tollmere::RVPopUpContext;
 
 constexpr glm::vec2 CARD_SIZE{860, 1180}, WINDOW_SIZE{860, 980};
 constexpr glm::vec2 CLOSE_SIZE{110, 110}, WIDE_BUTTON{520, 150}, TEXT_BUTTON{360, 90};
+constexpr float REFUSE_WIDE = 480;
 constexpr float BAR_WIDTH = 640, BAR_HEIGHT = 36;
 constexpr float TITLE_SIZE = 72, BODY_SIZE = 46, SMALL_SIZE = 34, COUNT_SIZE = 140;
 const engine::PanelStyle NAVY_TRACK{.top = engine::Hex(0x1C2858), .bottom = engine::Hex(0x34488C),
@@ -116,6 +121,55 @@ class OfferWindowView : public engine::Component {
   bool free_ = false, ready_ = false;
 };
 
+// The supply drop's window: the good on offer as its picture, and the refusal button saying what it still
+// gives, read from the words the window shows.
+class SupplyWindowView : public engine::Component {
+ public:
+  SupplyWindowView(RVPopUpContext& context, engine::Image& good, engine::Object& badge, engine::Text& refuseLabel)
+      : good_(good), badge_(badge), refuseLabel_(refuseLabel) {
+    using engine::Bind;
+    Bind(*this, context, &RVPopUpContext::Description, [this](SupplyWindowView&, const std::string& d) {
+      description_ = d;
+      auto amount = tollmere::PointSupplyNoThankText::DeclineAmount(d);
+      refuseLabel_->SetText(amount ? tollmere::PointSupplyNoThankText::Label(*amount) : "No thanks");
+      Show();
+    });
+    Bind(*this, context, &RVPopUpContext::PopupImage, [this](SupplyWindowView&, const std::string& image) {
+      image_ = image;
+      Show();
+    });
+  }
+
+ private:
+  // The good of the window's picture, else the one its words name first.
+  int ShownGood() const {
+    if (int id = tollmere::RVFirer::GoodOfImage(image_); id >= 0) return id;
+    constexpr std::string_view OPEN = "<sprite name=\"";
+    size_t at = description_.find(OPEN);
+    if (at == std::string::npos) return -1;
+    size_t from = at + OPEN.size(), to = description_.find('"', from);
+    std::string name = description_.substr(from, to == std::string::npos ? std::string::npos : to - from);
+    auto* goods = tollmere::DatabaseCenter::Get<tollmere::CollectableDatabase>();
+    if (!goods) return -1;
+    for (int id : goods->GetCollectableIds())
+      if (goods->GetCollectableData(id)->spriteTextId == name) return id;
+    return -1;
+  }
+  void Show() {
+    int id = ShownGood();
+    if (id == shown_ || !good_) return;
+    shown_ = id;
+    good_->GetObject().SetActive(id >= 0);
+    if (id >= 0) GoodPortraits().ShowIcon(*good_, id);
+    if (badge_) badge_->SetActive(id < 0);
+  }
+  engine::Ref<engine::Image> good_;
+  engine::Ref<engine::Object> badge_;
+  engine::Ref<engine::Text> refuseLabel_;
+  std::string description_, image_;
+  int shown_ = -2;
+};
+
 }  // namespace
 
 engine::Object& BuildAdCardScreen(engine::Scene& scene, AdCardContext& card) {
@@ -198,6 +252,13 @@ engine::Object* OfferPopUpWindows::MakeWindow(std::string_view name, engine::Obj
 
   root.Add<OfferWindowView>(context, OfferWindowView::Parts{&body, &description, watchLabel, &note, &countdown,
                                                             &picture, &badge, &buttons});
+  if (name == tollmere::RVFirer::POP_UP) {
+    auto& good = Put(panel, CENTRE, {0, -200}, {300, 300}, "Good").Add<engine::Image>();
+    good.hitTarget = false;
+    // Room for the amount the refusal still gives.
+    refuse.GetObject().Get<engine::RectTransform>()->settings.size.x = REFUSE_WIDE;
+    root.Add<SupplyWindowView>(context, good, badge, *refuseLabel);
+  }
   return &root;
 }
 
