@@ -24,6 +24,7 @@ void BindEfficiency(engine::Container& c);  // the efficiency buff's firer and t
 void BindPets(engine::Container& c);        // the pet service, the pet that follows the player, its tasks
 void BindPetScreens(engine::Container& c);  // the side panel, the pet screen and its hatch overlay
 void BindTreasureBoxes(engine::Container& c);  // the boxes of the island, their opening and their rewards
+void BindFreeSupply(engine::Container& c);     // the free-supply spot, its drops and its reveal
 void BindOffers(engine::Container& c);         // the roaming supply offers, their timers and their window
 void BindHeldBuffs(engine::Container& system);
 void BindTimedBuffs(engine::Container& system);  // the timed buffs and the efficiency buff's controller

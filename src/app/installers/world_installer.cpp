@@ -54,6 +54,7 @@ void WorldInstaller::Install(engine::Container& c) {
   BindBlockBirds(c);
   BindMonsters(c);
   BindEfficiency(c);
+  BindFreeSupply(c);
   BindPets(c);
   BindOffers(c);
   BindTreasureBoxes(c);

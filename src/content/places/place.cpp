@@ -21,6 +21,7 @@ struct RegisteredPlaces {
     RegisterInvasionPlaces(builders);
     RegisterBlockBirdPlaces(builders);
     RegisterMonsterPlaces(builders);
+    RegisterSupplyPlaces(builders);
   }
 };
 }  // namespace

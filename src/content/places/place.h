@@ -55,5 +55,6 @@ void RegisterEggPlaces(PlaceBuilders& builders);
 void RegisterInvasionPlaces(PlaceBuilders& builders);  // creature spawn points
 void RegisterBlockBirdPlaces(PlaceBuilders& builders);
 void RegisterMonsterPlaces(PlaceBuilders& builders);    // monster zones
+void RegisterSupplyPlaces(PlaceBuilders& builders);     // the free-supply spot
 
 }  // namespace content

@@ -18,6 +18,7 @@
 #include "game/merchants/gem_merchant.h"
 #include "game/merchants/merchant.h"
 #include "game/requirements/requirements_ui.h"
+#include "game/supplies/free_supply_rv_firer.h"
 #include "game/workplaces/prey.h"
 #include "game/workplaces/transport.h"
 
@@ -97,6 +98,12 @@ void InvasionReactions::Close() {
     close(g->beacon.Get());
     if (GemMerchantUI* sign = g->gemMerchantUI.Get()) hide(&sign->GetObject());
   }
+  // The free-supply spot, shown yet or not: one that appears meanwhile keeps its ring shut too.
+  blockedSpots_.clear();
+  for (FreeSupplyRVFirer* spot : scene.FindComponents<FreeSupplyRVFirer>(true)) {
+    spot->SetBlocked(true);
+    blockedSpots_.push_back(engine::Ref<FreeSupplyRVFirer>(*spot));
+  }
   // A locked work place and a nest waiting for an egg take nothing until the island is safe again; a nest
   // that is hatching keeps its ring.
   closedLocks_.clear();
@@ -167,6 +174,9 @@ void InvasionReactions::Reopen() {
     if (EggRequireUI* sign = nest->eggRequireUI.Get()) sign->Pop();
   }
   closedNests_.clear();
+  for (auto& s : blockedSpots_)
+    if (FreeSupplyRVFirer* spot = s.Get()) spot->SetBlocked(false);
+  blockedSpots_.clear();
   if (!cleared) {
     if (camera_) camera_->Activate();
     if (RequirementsUI* bubble = alpha_->requirementsUI.Get()) bubble->PopUp();

@@ -1,7 +1,8 @@
 #pragma once
-// What the island does while invaders are about: the rings of the alpha dragon, the merchants, the locked work
-// places and the nests waiting for an egg close and their bubbles and signs hide, pigs cannot be hit, and the dragons the invaders go for show a frightened face until the end, when
-// the transporters the invasion stopped fly again.
+// What the island does while invaders are about: the rings of the alpha dragon, the merchants, the free-supply
+// spot, the locked work places and the nests waiting for an egg close and their bubbles and signs hide, pigs cannot
+// be hit, and the dragons the invaders go for show a frightened face until the end, when the transporters the
+// invasion stopped fly again.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -13,6 +14,7 @@ namespace tollmere {
 class AlphaDragonCameraController;
 class AlphaDragonController;
 class Beacon;
+class FreeSupplyRVFirer;
 class HatchController;
 class LockedWorkPlaceZone;
 class InvasionEventController;
@@ -54,6 +56,7 @@ class InvasionReactions : public engine::Lifetime {
   std::vector<engine::Ref<engine::Object>> hiddenSigns_;  // the merchants'
   std::vector<engine::Ref<LockedWorkPlaceZone>> closedLocks_;
   std::vector<engine::Ref<HatchController>> closedNests_;
+  std::vector<engine::Ref<FreeSupplyRVFirer>> blockedSpots_;
   std::vector<engine::Ref<ScaredByInvasionEmojiPlayer>> shown_;
 };
 

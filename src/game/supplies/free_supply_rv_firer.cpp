@@ -25,23 +25,21 @@ std::string FreeSupplyRVFirer::Description(const SupplyBundle& supplies) {
 
 void FreeSupplyRVFirer::Awake() {
   bubbleContext_.IsOpen = true;
-  bubbleContext_.IsOpen.Subscribe(*this, [this](bool open) {
-    if (RequirementsUI* b = bubble.Get()) open ? b->PopUp() : b->Hide();
-  });
+  bubbleContext_.IsOpen.Subscribe(*this, [this](bool) { ShowBubbleView(); });
   bubbleContext_.Requirements.Subscribe(*this, [this](const std::vector<ItemWithAmount>& goods) {
     RequirementsUI* b = bubble.Get();
     if (!b) return;
     b->UpdateRequirements(&goods);
-    if (!bubbleContext_.IsOpen.Value()) b->Hide();
+    ShowBubbleView();
   });
   isTrial_ = !Prefs::HasKey(TRIAL_KEY);
-  ShowIcons();
 }
 
 void FreeSupplyRVFirer::Start() {
+  ShowIcons();
   if (Beacon* b = beacon.Get()) {
     b->Link(*this);
-    b->Activate();
+    if (!blocked_) b->Activate();
   }
 }
 
@@ -60,6 +58,22 @@ void FreeSupplyRVFirer::SetSupplies(const SupplyBundle& supplies) {
 }
 
 void FreeSupplyRVFirer::ShowBubble() { bubbleContext_.IsOpen = true; }
+
+void FreeSupplyRVFirer::ShowBubbleView() {
+  RequirementsUI* b = bubble.Get();
+  if (!b) return;
+  if (bubbleContext_.IsOpen.Value() && !blocked_)
+    b->PopUp();
+  else
+    b->Hide();
+}
+
+void FreeSupplyRVFirer::SetBlocked(bool blocked) {
+  if (blocked_ == blocked) return;
+  blocked_ = blocked;
+  if (Beacon* b = beacon.Get()) blocked ? b->Deactivate() : b->Activate();
+  ShowBubbleView();
+}
 
 void FreeSupplyRVFirer::OnEnterBeacon(IBeaconPlayer& player) {
   visit_.EndWork();

@@ -44,6 +44,9 @@ class FreeSupplyRVFirer : public engine::Component,
   void OpenPopUp();
   void Appear();
   void Deactivate();
+  // While invaders are about the zone is closed and the bubble hidden; both come back after.
+  void SetBlocked(bool blocked);
+  bool Blocked() const { return blocked_; }
 
   engine::Observable<> OnRewardFired() const { return onRewardFired_; }
   bool IsTrial() const { return isTrial_; }
@@ -62,11 +65,13 @@ class FreeSupplyRVFirer : public engine::Component,
  private:
   void Answered(bool accepted);
   void ShowIcons();
+  void ShowBubbleView();
 
   RVPopUpManager* rvPopUpManager_ = nullptr;
   Contexts::ItemList::ItemListContext bubbleContext_;
   SupplyBundle cachedSupplies_;
   bool isTrial_ = false;
+  bool blocked_ = false;
   engine::Lifetime visit_;   // the waits of the current visit
   engine::Lifetime offer_;   // the answer awaited from the pop-up
   engine::Subject<> onRewardFired_;

@@ -1,0 +1,84 @@
+#include "game/supplies/free_supply_sequence_handler.h"
+
+#include "engine/camera/impulse_source.h"
+#include "engine/core/object.h"
+#include "engine/di/container.h"
+#include "game/foundation/data/collectable_database.h"
+#include "game/foundation/data/id_generator.h"
+#include "game/foundation/events/event_broadcaster.h"
+#include "game/foundation/events/events.h"
+#include "game/foundation/sequences/guide_camera_controller.h"
+#include "game/foundation/sequences/mutex_sequence.h"
+#include "game/goods/aligned_stock.h"
+#include "game/goods/collectable.h"
+#include "game/goods/collectable_manager.h"
+#include "game/goods/inventory_database_linker.h"
+#include "game/goods/world_head_start_stock.h"
+
+namespace tollmere {
+
+std::vector<int> FreeSupplySequenceHandler::Expand(const SupplyBundle& bundle) {
+  std::vector<int> ids;
+  for (const auto& [good, amount] : bundle)
+    if (good)
+      for (int i = 0; i < amount; i++) ids.push_back(good->id);
+  return ids;
+}
+
+void FreeSupplySequenceHandler::Start() {
+  if (engine::Object* dragon = dragonObject.Get()) dragon->SetActive(false);
+}
+
+void FreeSupplySequenceHandler::Initialize() {
+  if (AlignedStock* stock = freeSupplyStock.Get())
+    InventoryDatabaseLinker::LinkDatabase(*stock, IdGenerator::Stock::FreeSupplyStock());
+}
+
+void FreeSupplySequenceHandler::Play(const SupplyBundle& bundle) {
+  dropping_++;
+  engine::Ref<FreeSupplySequenceHandler> self(*this);
+  // Played beside another guide, its end would end that guide too, and the guide camera would be fought over.
+  MutexSequenceManager::Schedule(MutexSequence(
+      [self, bundle] {
+        if (FreeSupplySequenceHandler* handler = self.Get()) handler->StartRoutine(handler->Drop(bundle));
+      },
+      onGuideOver_.AsObservable()));
+}
+
+engine::Routine FreeSupplySequenceHandler::Drop(SupplyBundle bundle) {
+  AlignedStock* stock = freeSupplyStock.Get();
+  engine::Object& aim = stock ? stock->GetObject() : GetObject();
+  if (guide_)
+    guide_->StartGuide(aim);
+  else
+    MutexSequenceManager::LockJoystick();
+  co_await engine::Seconds(GUIDE_ARRIVAL_TIME);
+
+  if (engine::ImpulseSource* shake = impulse.Get()) shake->Generate();
+  engine::Ref<engine::Object> dragon = dragonObject;
+  if (dragon) dragon->SetActive(true);
+  EventBroadcaster::Broadcast(Events::PlaySFX(DRAGON_SFX_ID, aim.Position()));
+  co_await engine::Seconds(DRAGON_TIME);
+  if (dragon) dragon->SetActive(false);
+
+  for (int id : Expand(bundle)) {
+    if (Collectable* good = CollectableManager::Instantiate(id, dropPoint.Get())) {
+      good->GetObject().SetLocalPosition(glm::vec3(0));
+      if (AlignedStock* into = freeSupplyStock.Get()) into->Stock(*good);
+    }
+    co_await engine::Frames(1);
+  }
+
+  if (guide_)
+    guide_->EndGuide();
+  else
+    MutexSequenceManager::UnlockJoystick();
+  onGuideOver_.OnNext();
+  co_await engine::Seconds(GUIDE_LINGER_TIME);
+  dropping_--;
+  onSequenceDone_.OnNext();
+}
+
+}  // namespace tollmere
+
+template class engine::Injectable<tollmere::FreeSupplySequenceHandler>;

@@ -1,0 +1,61 @@
+#pragma once
+// The drop of a supply bundle at the spot: the guide camera turns to the spot's stock, the delivering dragon flies
+// over with its call, and the goods drop into the stock one a frame, from where the player takes them. A drop
+// plays as an exclusive sequence: it waits for a level-up or a guide that is playing, and never ends one.
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/di/injectable.h"
+#include "engine/reactive/subject.h"
+#include "game/supplies/supply_bundle.h"
+
+namespace engine {
+class ImpulseSource;
+}
+
+namespace tollmere {
+
+class AlignedStock;
+class GuideCameraController;
+class WorldHeadStartStock;
+
+class FreeSupplySequenceHandler : public engine::Component, public engine::Injectable<FreeSupplySequenceHandler> {
+ public:
+  static constexpr int DRAGON_SFX_ID = 19;
+  static constexpr float GUIDE_ARRIVAL_TIME = 1.2f;  // the camera's way to the stock
+  static constexpr float DRAGON_TIME = 2.2f;         // the dragon's pass over it
+  static constexpr float GUIDE_LINGER_TIME = 1.2f;   // after the camera has gone back
+
+  // Set on the scene object.
+  engine::Ref<engine::ImpulseSource> impulse;
+  engine::Ref<engine::Object> dragonObject;  // its look flies it over the stock while it is active
+  engine::Ref<engine::Object> dropPoint;     // where the goods appear, over the stock
+  engine::Ref<AlignedStock> freeSupplyStock;
+
+  // The head-start stock is the other stock the player is shown on arrival; the drop does not use it.
+  void Inject(GuideCameraController* guide, WorldHeadStartStock* headStartStock) { guide_ = guide; }
+  // Links the stock to its saved goods; the world's container calls it once.
+  void Initialize();
+
+  // Queues the drop of these goods; it starts at once when no other exclusive sequence plays.
+  void Play(const SupplyBundle& bundle);
+  engine::Observable<> OnSequenceDone() const { return onSequenceDone_; }
+  int Dropping() const { return dropping_; }  // drops queued or playing
+
+  // Each good's id as often as its amount, in the bundle's order.
+  static std::vector<int> Expand(const SupplyBundle& bundle);
+
+  void Start() override;
+
+ private:
+  engine::Routine Drop(SupplyBundle bundle);
+
+  GuideCameraController* guide_ = nullptr;
+  engine::Subject<> onSequenceDone_;
+  engine::Subject<> onGuideOver_;  // the exclusive part of a drop is over
+  int dropping_ = 0;
+};
+
+}  // namespace tollmere
