@@ -18,10 +18,17 @@
 
 namespace tollmere {
 
+namespace {
+// The gem database once start-up has registered it; none before, without a word in the log.
+MetaGoodDatabase* MetaGoods() {
+  return DatabaseCenter::IsRegistered(typeid(MetaGoodDatabase)) ? DatabaseCenter::Get<MetaGoodDatabase>() : nullptr;
+}
+}  // namespace
+
 // The timer.
 
 void RVGemTimer::OnEnable() {
-  if (!metaGoods_) metaGoods_ = DatabaseCenter::Get<MetaGoodDatabase>();
+  if (!metaGoods_) metaGoods_ = MetaGoods();
   if (metaGoods_) StartCount();
 }
 
@@ -29,7 +36,7 @@ void RVGemTimer::OnDisable() { count_.Stop(); }
 
 void RVGemTimer::StartCount() {
   count_.Stop();
-  if (!metaGoods_) metaGoods_ = DatabaseCenter::Get<MetaGoodDatabase>();
+  if (!metaGoods_) metaGoods_ = MetaGoods();
   if (metaGoods_) count_ = StartRoutine(CountRoutine());
 }
 
@@ -47,7 +54,7 @@ engine::Routine RVGemTimer::CountRoutine() {
 // The button.
 
 void RVGemButton::Start() {
-  metaGoods_ = DatabaseCenter::Get<MetaGoodDatabase>();
+  metaGoods_ = MetaGoods();
   if (metaGoods_) metaGoods_->OnChangeRVCount().Subscribe(*this, [this] { Refresh(); });
   if (auto* b = button.Get()) b->OnClick().Subscribe(*this, [this] { OnClick(); });
   Refresh();
@@ -63,7 +70,7 @@ void RVGemButton::AddAdAdapter(IRewardedAdAdapter& adapter) {
 
 // Read also before the button first wakes: a screen may show the count of a page not yet opened.
 int RVGemButton::ShowRVCount() const {
-  auto* metaGoods = metaGoods_ ? metaGoods_ : DatabaseCenter::Get<MetaGoodDatabase>();
+  auto* metaGoods = metaGoods_ ? metaGoods_ : MetaGoods();
   return metaGoods ? metaGoods->MetaGoodData().showRVCount : 0;
 }
 
@@ -78,7 +85,8 @@ void RVGemButton::Refresh() {
   if (auto* o = timerObject.Get()) o->SetActive(capped);
   if (auto* o = rvObject.Get()) o->SetActive(!capped);
   if (auto* text = leftRVText.Get()) text->SetText(LeftRVText());
-  auto* status = DatabaseCenter::Get<PlayerStatusDatabase>();
+  auto* status =
+      DatabaseCenter::IsRegistered(typeid(PlayerStatusDatabase)) ? DatabaseCenter::Get<PlayerStatusDatabase>() : nullptr;
   if (!capped && status && status->GetWorld() >= SHOW_LOG_WORLD)
     BriselEvent::LogEvent("RV_ButtonShow", "AD", PositionName(POSITION));
 }
@@ -94,7 +102,7 @@ void RVGemButton::OnClick() {
 
 // A video that ends after the cap was reached by the other gem button pays nothing.
 void RVGemButton::GetGem() {
-  if (!metaGoods_) metaGoods_ = DatabaseCenter::Get<MetaGoodDatabase>();
+  if (!metaGoods_) metaGoods_ = MetaGoods();
   if (!metaGoods_) return;
   int shown = ShowRVCount();
   if (shown >= maxRVCount) {
