@@ -24,11 +24,14 @@
 #include "game/goods/linked_inventory.h"
 #include "game/merchants/merchant.h"
 #include "game/monsters/monster.h"
+#include "game/offers/rv_trigger_object.h"
 #include "game/player/joystick.h"
 #include "game/player/player.h"
 #include "game/player/player_interaction_handler.h"
 #include "game/player/player_mover.h"
 #include "game/requirements/consumer.h"
+#include "game/supplies/free_supply_rv_firer.h"
+#include "game/treasure_boxes/treasure_box.h"
 #include "game/workplaces/dragon_work_place.h"
 #include "game/workplaces/fruit_tree.h"
 #include "game/workplaces/pond.h"
@@ -108,6 +111,13 @@ void LookAtZones(IslandView& v) {
                            !workPlace || workPlace->GetDragonCount() > 0});
       continue;
     }
+    if (auto* spot = dynamic_cast<FreeSupplyRVFirer*>(handler)) {
+      SupplySpot s{zone, at, spot->BubbleContext().IsOpen.Value(), spot->IsTrial(), {}};
+      for (auto& [good, amount] : spot->CachedSupplies())
+        if (good && amount > 0) s.goods.push_back(good->id);
+      v.supplySpot = s;
+      continue;
+    }
     if (handler && TakesEggs(*handler)) {
       auto* workPlace = o.GetInParent<DragonWorkPlace>();
       v.eggNests.push_back({zone, place + " nest", at, workPlace ? workPlace->CollectableProduced() : -1});
@@ -132,6 +142,18 @@ void LookAtThings(IslandView& v) {
   for (engine::Component* c : v.world->FindComponents<engine::Component>()) {
     if (!c->ActiveAndEnabled()) continue;
     engine::Object& o = c->GetObject();
+    if (auto* offer = dynamic_cast<RVCollectableTriggerObject*>(c)) {
+      // Only a grown one answers a touch.
+      if (offer->IsLive() && offer->IsActivated() && offer->GetFirstReward())
+        v.supplyOffers.push_back({offer, o.Name(), Flat(o.Position()), offer->GetFirstReward()->id});
+      continue;
+    }
+    if (auto* box = dynamic_cast<TreasureBox*>(c)) {
+      // Counted as dead by the game's aiming, yet the weapon opens it when swung at it.
+      if (!box->IsOpened()) v.treasureBoxes.push_back({box, o.Name(), Flat(o.Position())});
+      v.treasureHitsLeft += std::max(0, box->HitsLeft());
+      continue;
+    }
     if (auto* h = dynamic_cast<IHarvestable*>(c)) {
       if (!h->IsAlive() || o.GetInParent<Player>() == v.player) continue;  // its own health
       // Invaders and reward boxes belong to the invasions' own code: known by their types' names, as a player
@@ -215,7 +237,9 @@ IslandView IslandView::Look() {
 
 int IslandView::BagHolds(int id) const { return int(std::count(bag.begin(), bag.end(), id)); }
 
-std::string IslandView::Progress() const { return fmt::format("b{} ", bag.size()) + Payments(); }
+std::string IslandView::Progress() const {
+  return fmt::format("b{} t{} ", bag.size(), treasureHitsLeft) + Payments();
+}
 
 std::string IslandView::Payments() const {
   std::string s = fmt::format("w{} l{} e{}", worldNumber, alphaLevel, carryingEgg);

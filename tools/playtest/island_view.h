@@ -2,6 +2,7 @@
 // What the playtester sees of the running game, taken once a frame. It only reads: scene searches, databases,
 // the stick's lock. The plan reads this snapshot alone, so that its choices can be shown with views made by hand.
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,15 @@ struct Spot {
   int makes = -1;  // a nest: the good its work place makes, as a player sees at the place; -1: unknown
 };
 
+// The island's free-supply spot: stopping in its zone offers the bundle its bubble lists.
+struct SupplySpot {
+  const void* key = nullptr;
+  glm::vec2 at{0};
+  bool offering = false;   // the bubble shows a bundle
+  bool free = false;       // the bundle is a gift, no video asked
+  std::vector<int> goods;  // what the bundle holds
+};
+
 struct IslandView {
   engine::Scene* world = nullptr;  // the scene the player stands in
   tollmere::Player* player = nullptr;
@@ -90,6 +100,10 @@ struct IslandView {
   std::vector<Spot> eggNests;  // nests waiting for an egg, their zones open
   std::vector<Spot> invaders;  // live creatures of an invasion, threatening the island's dragons
   std::vector<Spot> boxes;     // reward boxes still shut
+  std::vector<Spot> treasureBoxes;  // treasure boxes still shut
+  int treasureHitsLeft = 0;         // blows the shut treasure boxes still take, all together
+  std::optional<SupplySpot> supplySpot;
+  std::vector<Spot> supplyOffers;  // offer pick-ups grown and waiting to be walked into; `makes`: the good offered
 
   static IslandView Look();
   bool Playable() const { return player && stick && !loading && !locked; }

@@ -141,13 +141,22 @@ bool Pilot::TapButtons(engine::PointerInput& pointers, const IslandView& view) {
     if (it == screensSince_.end()) Shoot("screen " + b.screen);
   }
   screensSince_ = now;
+  tours_.Look(seen);
+  for (const std::string& kind : tours_.TakeVisits())
+    Tell(nlohmann::json{{"t", options_.offset + t_}, {"visited", kind}}.dump());
   if (finger_.Tapping()) return true;
   auto shownFor = [this](const std::string& screen) {
     auto it = screensSince_.find(screen);
     return it == screensSince_.end() ? 0.f : float(t_ - it->second);
   };
   auto tap = pets_.Choose(seen, options_.videos, shownFor);
+  if (!tap) tap = tours_.Choose(seen, float(t_), view.Playable());
+  if (!tap && tours_.Busy()) return true;  // reading the screen before its next tap
   if (!tap) tap = ButtonToTap(seen, options_.videos, shownFor);
+  // Gems for a video now and then; at the day's cap the button only says so, and its notice is closed.
+  if (!tap && options_.videos == Videos::Always && view.Playable() && t_ - lastGemVideo_ >= GEM_VIDEO_EVERY)
+    for (const SeenButton& b : seen)
+      if (b.name == "GemVideoButton" && b.screen == "SidePanel") tap = b, lastGemVideo_ = t_;
   // A potion held is drunk at once: the workers hurry for a minute. With none, the slot offers a video: left alone.
   if (!tap && view.potions > 0)
     for (const SeenButton& b : seen)
@@ -181,6 +190,7 @@ void Pilot::Monkey(engine::PointerInput& pointers, glm::vec2 screen) {
 
 void Pilot::Play(engine::PointerInput& pointers, const IslandView& view) {
   memory_.now = float(t_);
+  memory_.watchesVideos = options_.videos == Videos::Always;
   std::optional<Errand> next = Choose(view, memory_);
   if (!next) {
     errand_.reset();

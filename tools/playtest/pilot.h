@@ -13,6 +13,7 @@
 #include "options.h"
 #include "pets.h"
 #include "plan.h"
+#include "tours.h"
 #include "walker.h"
 
 namespace playtest {
@@ -31,6 +32,7 @@ class Pilot : public app::FrameDriver {
   static constexpr float ERRAND_PATIENCE = 8;    // standing at an errand with nothing happening
   static constexpr float SHOT_EVERY = 30;
   static constexpr float STATUS_EVERY = 1;
+  static constexpr float GEM_VIDEO_EVERY = 150;  // game seconds between two gem videos, for a player who watches
 
   explicit Pilot(const Options& options);
   ~Pilot() override;
@@ -59,7 +61,7 @@ class Pilot : public app::FrameDriver {
   std::FILE* status_ = nullptr;
   std::mt19937_64 dice_;
   double t_ = 0;  // game seconds of this life
-  double lastStatus_ = -1e9, lastShot_ = -1e9;
+  double lastStatus_ = -1e9, lastShot_ = -1e9, lastGemVideo_ = 0;
   std::optional<LifeEnd> end_;
   std::string why_;
   bool killAsked_ = false;
@@ -68,6 +70,7 @@ class Pilot : public app::FrameDriver {
 
   Finger finger_;
   PetHabits pets_;
+  ScreenTours tours_;
   Walker walker_;
   Memory memory_;
   std::optional<Errand> errand_;

@@ -15,8 +15,10 @@ constexpr float UNNEEDED_DETOUR = 1000;  // a target of a good nobody is short o
 constexpr float IN_A_ZONE = 0.5f;        // zones work for a player who stands inside
 constexpr float TOUCHING = 0.3f;         // an egg is picked up by touching it
 constexpr float IN_REACH = 1.1f;         // the weapon swings by itself at a target this near
+constexpr float BOX_REACH = 1.5f;        // a treasure box is wide: its middle stays this far off
 constexpr size_t SPARE_GOODS = 15;       // goods carried on the chance that they are asked for next
 constexpr int LOAD = 8;                  // goods worth a walk to a zone while more can be gathered
+constexpr float OFFER_NEAR = 10;         // an offer pick-up this near is worth the detour
 
 float Near(const IslandView& v, glm::vec2 p) { return glm::length(p - v.PlayerAt()); }
 
@@ -120,6 +122,32 @@ std::optional<Errand> Fight(const IslandView& v, const Memory& m) {
 // The box an invasion leaves is broken open for its goods.
 std::optional<Errand> BreakBox(const IslandView& v, const Memory& m) {
   return Nearest(v, m, v.boxes, IN_REACH, [](const Spot&) { return true; });
+}
+
+// A treasure box met on the way is opened: three blows, and the island's play goes on a little better.
+std::optional<Errand> OpenTreasure(const IslandView& v, const Memory& m) {
+  return Nearest(v, m, v.treasureBoxes, BOX_REACH, [](const Spot&) { return true; });
+}
+
+// An offer pick-up grown near the player is walked into for the good it offers, while that good is short: a
+// video watched gives the whole bundle, a decline a tenth of it; either way the spot drops it into its stock.
+std::optional<Errand> TakeOffer(const IslandView& v, const Memory& m) {
+  if (v.supplyOffers.empty()) return std::nullopt;
+  std::map<int, int> shortfall = Shortfall(v);
+  return Nearest(v, m, v.supplyOffers, TOUCHING,
+                 [&](const Spot& o) { return Near(v, o.at) <= OFFER_NEAR && Short(shortfall, o.makes); });
+}
+
+// The spot's own bundle is fetched when it is a gift or videos are watched, for a good that is short. Its goods
+// wait in the spot's stock, which is collected from like any other, first.
+std::optional<Errand> FetchSupply(const IslandView& v, const Memory& m) {
+  if (!v.supplySpot) return std::nullopt;
+  const SupplySpot& spot = *v.supplySpot;
+  if (!spot.offering || !(spot.free || m.watchesVideos) || m.Snubbed(spot.key)) return std::nullopt;
+  std::map<int, int> shortfall = Shortfall(v);
+  if (std::none_of(spot.goods.begin(), spot.goods.end(), [&](int id) { return Short(shortfall, id); }))
+    return std::nullopt;
+  return Errand{"", "free-supply spot", spot.at, IN_A_ZONE, spot.key};
 }
 
 // The egg goes where its dragon will make a good that is short and that only a dragon makes (the grill, while the
@@ -231,6 +259,8 @@ const std::vector<Goal>& Goals() {
   static const std::vector<Goal> goals = {
       {"fight off an invader", Fight},
       {"break the reward box", BreakBox},
+      {"open a treasure box", OpenTreasure},
+      {"take a supply offer", TakeOffer},
       {"set the egg on a nest", SetEgg},
       {"pick up an egg", PickEgg},
       {"buy an egg", BuyEgg},
@@ -240,6 +270,7 @@ const std::vector<Goal>& Goals() {
       {"feed a work place", Feed},
       {"trade for gems", Trade},
       {"collect from a stock", [](const IslandView& v, const Memory& m) { return Gather(v, m, K::Stock); }},
+      {"fetch the free supply", FetchSupply},
       {"fish", [](const IslandView& v, const Memory& m) { return Gather(v, m, K::Fishing); }},
       {"harvest", [](const IslandView& v, const Memory& m) { return Gather(v, m, K::Harvest); }},
       {"pay what the bag holds", Pay},

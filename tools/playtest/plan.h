@@ -26,6 +26,7 @@ struct Memory {
   static constexpr float SNUB_FOR = 25;  // game seconds
   std::map<const void*, float> snubbedUntil;
   float now = 0;
+  bool watchesVideos = false;  // how this player answers video offers
   bool Snubbed(const void* key) const {
     auto it = snubbedUntil.find(key);
     return it != snubbedUntil.end() && it->second > now;

@@ -29,6 +29,7 @@ std::string Report::ToJson() const {
   j["goal_reached"] = goalReached;
   j["outcome"] = outcome;
   j["where"] = where;
+  j["screens"] = screens;
   j["islands"] = nlohmann::json::array();
   for (size_t i = 0; i < islands.size(); i++)
     j["islands"].push_back({{"world", islands[i].world},

@@ -1,6 +1,7 @@
 #pragma once
 // What a playtest found: how far it got, in how much game and wall time, how often it restarted, the errors the
 // game logged, and when each island became playable and how long it was played. Written as JSON.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Report {
   int errors = 0;
   std::vector<std::string> errorLines;  // the first few, as logged
   std::vector<IslandReached> islands;
+  std::map<std::string, int> screens;  // screens seen open, by kind ("options", "pets", "shop", "skins")
   bool goalReached = false;
   std::string outcome;  // "goal", "stuck", "out of time", "crashed", ...
   std::string where;    // when it did not reach the goal: what it was doing and waiting for

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
 namespace playtest {
@@ -47,7 +48,10 @@ std::vector<SeenButton> VisibleButtons() {
       engine::UiHit hit = ui.HitAt(*at);
       if (!hit.graphic || !Under(&hit.graphic->GetObject(), o)) continue;
       engine::Object* root = &canvas->GetObject();
-      seen.push_back({b, o.Name(), root->Name(), *at});
+      std::string words;
+      for (engine::Text* text : o.GetAllInChildren<engine::Text>())
+        if (text->ActiveAndEnabled()) words += (words.empty() ? "" : " ") + text->Get();
+      seen.push_back({b, o.Name(), root->Name(), *at, words});
     }
   return seen;
 }
@@ -55,6 +59,8 @@ std::vector<SeenButton> VisibleButtons() {
 const std::vector<ButtonRule>& ButtonRules() {
   static const std::vector<ButtonRule> rules = {
       {.name = "Watch", .only = Videos::Always},
+      // A gift asks for no video: a player who watches none still takes it.
+      {.name = "Watch", .saying = "free", .only = Videos::Never},
       {.name = "NoThanks", .only = Videos::Never},
       {.name = "Ok"},
       {.name = "Continue"},
@@ -78,7 +84,8 @@ std::optional<SeenButton> ButtonToTap(const std::vector<SeenButton>& seen, Video
   for (const ButtonRule& rule : ButtonRules()) {
     if (rule.only && *rule.only != videos) continue;
     for (const SeenButton& b : seen)
-      if (b.name == rule.name && (rule.screen.empty() ? !named(b.screen) : rule.screen == b.screen) && shownFor(b.screen) >= rule.after)
+      if (b.name == rule.name && (rule.screen.empty() ? !named(b.screen) : rule.screen == b.screen) &&
+          shownFor(b.screen) >= rule.after && b.words.find(rule.saying) != std::string::npos)
         return b;
   }
   return std::nullopt;

@@ -20,6 +20,7 @@ struct SeenButton {
   std::string name;    // its object's name
   std::string screen;  // the name of its canvas's object
   glm::vec2 at{0};     // screen pixels
+  std::string words;   // what its label says, as the player reads it
 };
 
 std::vector<SeenButton> VisibleButtons();
@@ -29,6 +30,7 @@ struct ButtonRule {
   std::string name;       // the button's object name
   std::string screen;     // empty: on any screen no rule names
   float after = 0.6f;     // game seconds its screen must have been shown (a player reads first)
+  std::string saying;     // only when its label says this
   std::optional<Videos> only;  // for this answer to video offers only
 };
 const std::vector<ButtonRule>& ButtonRules();

@@ -51,6 +51,7 @@ void Listen(int fd, pid_t pid, double offset, Report& report, Life& life) {
       report.errorLines.push_back(j["error"].get<std::string>());
     if (j.contains("tap")) std::printf("[%8.1f s] tap %s on %s\n", life.lastT, j["tap"].get<std::string>().c_str(),
                                        j["screen"].get<std::string>().c_str());
+    if (j.contains("visited")) report.screens[j["visited"].get<std::string>()]++;
     if (j.contains("errand")) std::printf("[%8.1f s] %s\n", life.lastT, j["errand"].get<std::string>().c_str());
     if (j.contains("no_way"))
       std::printf("[%8.1f s] no way to %s\n", life.lastT, j["no_way"].get<std::string>().c_str());
@@ -147,6 +148,9 @@ int Supervise(const Options& o, Report& report) {
   std::printf("%s after %.0f game seconds (%.0f s of wall time), %d restarts (%d during invasions), %d errors\n",
               report.outcome.c_str(), report.gameSeconds, report.wallSeconds, report.restarts,
               report.restartsDuringInvasion, report.errors);
+  std::string screens;
+  for (auto& [kind, n] : report.screens) screens += fmt::format("{}{} {}", screens.empty() ? "" : ", ", kind, n);
+  std::printf("  screens seen: %s\n", screens.empty() ? "none" : screens.c_str());
   for (size_t i = 0; i < report.islands.size(); i++)
     std::printf("  island %d: %.0f game seconds%s\n", report.islands[i].world, report.Took(i),
                 i + 1 < report.islands.size() ? "" : " (still on it)");

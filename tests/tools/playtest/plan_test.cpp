@@ -50,6 +50,12 @@ struct Island {
   Island& Carrying() { v.carryingEgg = true; return *this; }
   Island& Invader(glm::vec2 at) { v.invaders.push_back({Key(), "Creature", at}); return *this; }
   Island& Box(glm::vec2 at) { v.boxes.push_back({Key(), "Reward Box", at}); return *this; }
+  Island& Treasure(glm::vec2 at) { v.treasureBoxes.push_back({Key(), "Treasure Box", at}); return *this; }
+  Island& Offer(glm::vec2 at, int good) { v.supplyOffers.push_back({Key(), "Supply Offer", at, good}); return *this; }
+  Island& SupplySpot(glm::vec2 at, std::vector<int> goods, bool free = false) {
+    v.supplySpot = playtest::SupplySpot{Key(), at, true, free, std::move(goods)};
+    return *this;
+  }
 };
 
 struct Case {
@@ -151,6 +157,24 @@ std::vector<Case> Cases() {
       {"the bird is fed what the bag holds of its kinds before the zones",
        Make().Alpha({{FRUIT, 20}}).Wants("Block Bird", Role::Bird, {3, 3}, {{PIG, 10}, {FRUIT, 10}}).Bag(FRUIT, 9),
        "feed the bird", "Block Bird"},
+      {"a treasure box is opened before the island's errands, though a load waits to be paid",
+       Make().Treasure({3, 0}).Alpha({{FRUIT, 8}}).Bag(FRUIT, 8), "open a treasure box", "Treasure Box"},
+      {"an offer pick-up near by is walked into for a good that is short",
+       Make().Offer({4, 0}, FRUIT).Alpha({{FRUIT, 20}}).Bag(FRUIT, 8), "take a supply offer", "Supply Offer"},
+      {"an offer of a good nobody wants is left alone",
+       Make().Offer({4, 0}, FISH).Alpha({{FRUIT, 20}}).Bag(FRUIT, 8), "pay what the bag holds", "Alpha"},
+      {"an offer far off is not worth the walk",
+       Make().Offer({30, 0}, FRUIT).Alpha({{FRUIT, 20}}).Yields(Source::Harvest, "Tree", {1, 0}, FRUIT), "harvest",
+       "Tree"},
+      {"the spot's gift is fetched for a good that is short, though no video is watched",
+       Make().SupplySpot({6, 0}, {FRUIT}, true).Alpha({{FRUIT, 20}}).Yields(Source::Harvest, "Tree", {1, 0}, FRUIT),
+       "fetch the free supply", "free-supply spot"},
+      {"a bundle for a video is not fetched by a player who watches none",
+       Make().SupplySpot({6, 0}, {FRUIT}).Alpha({{FRUIT, 20}}).Yields(Source::Harvest, "Tree", {1, 0}, FRUIT),
+       "harvest", "Tree"},
+      {"the goods the spot dropped are collected before another bundle is fetched",
+       Make().SupplySpot({6, 0}, {FRUIT}, true).Alpha({{FRUIT, 20}}).Yields(Source::Stock, "Spot stock", {7, 0}, FRUIT),
+       "collect from a stock", "Spot stock"},
       {"nothing is hit once nothing is wanted", Make().Yields(Source::Harvest, "Tree", {1, 0}, FRUIT), nullptr,
        nullptr},
   };
@@ -179,6 +203,18 @@ TEST(Plan, AnErrandThatWentNowhereIsLeftAloneAWhile) {
   EXPECT_EQ(Choose(island.v, memory)->what, "Far nest");
   memory.now = Memory::SNUB_FOR + 1;
   EXPECT_EQ(Choose(island.v, memory)->what, "Near nest");
+}
+
+TEST(Plan, TheSpotsBundleForAVideoIsFetchedByAPlayerWhoWatches) {
+  Memory watches;
+  watches.watchesVideos = true;
+  Island island = Make().SupplySpot({6, 0}, {FRUIT}).Alpha({{FRUIT, 20}}).Yields(Source::Harvest, "Tree", {1, 0}, FRUIT);
+  EXPECT_EQ(Choose(island.v, watches)->goal, "fetch the free supply");
+  island.v.supplySpot->offering = false;  // the bubble is down while the goods drop
+  EXPECT_EQ(Choose(island.v, watches)->goal, "harvest");
+  island.v.supplySpot->offering = true;
+  island.v.supplySpot->goods = {PIG};  // nothing short in it
+  EXPECT_EQ(Choose(island.v, watches)->goal, "harvest");
 }
 
 TEST(Plan, TheShortfallCountsTheBag) {

@@ -18,6 +18,17 @@ TEST(ButtonRules, OffersAreAnsweredAsTheOptionSays) {
   EXPECT_EQ(ButtonToTap(seen, Videos::Never, shown)->name, "NoThanks");
 }
 
+TEST(ButtonRules, AGiftIsTakenByAPlayerWhoWatchesNoVideo) {
+  auto shown = [](const std::string&) { return 5.f; };
+  auto offer = [](const char* words) {
+    return std::vector<SeenButton>{{nullptr, "Watch", "free_supply", {0, 0}, words},
+                                   {nullptr, "NoThanks", "free_supply", {0, 0}, "No thanks"}};
+  };
+  EXPECT_EQ(ButtonToTap(offer("Get it free"), Videos::Never, shown)->name, "Watch");
+  EXPECT_EQ(ButtonToTap(offer("Watch video"), Videos::Never, shown)->name, "NoThanks");
+  EXPECT_EQ(ButtonToTap(offer("Watch video"), Videos::Always, shown)->name, "Watch");
+}
+
 TEST(ButtonRules, AWantedVideoIsWatchedToTheEnd) {
   auto seen = Seen({{"Close", "AdCard"}});
   struct Case {
