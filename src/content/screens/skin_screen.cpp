@@ -55,7 +55,7 @@ constexpr float TITLE_SIZE = 72, NAME_SIZE = 60, BODY_SIZE = 38, BUTTON_SIZE = 5
 constexpr glm::ivec2 PICTURE_PIXELS{704, 424};
 
 // The preview stage: far below everything, out of every play camera's reach.
-constexpr glm::vec3 STAGE_AT{0, -2000, 0};
+constexpr glm::vec3 STAGE_AT{0, -2600, 0};  // clear of the other screens' stages
 constexpr glm::vec3 CAMERA_AT{0, 1.3f, 5.6f}, LOOK_AT{0, 1.05f, 0};
 constexpr float SWAY_ANGLE = 30, SWAY_SPEED = .7f;  // degrees either way; radians a second
 

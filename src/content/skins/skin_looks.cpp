@@ -30,7 +30,7 @@ using glm::vec3;
 
 constexpr float DETAIL = 1;  // the preview stands close: the characters get the line-up's detail
 constexpr vec3 HAT_TURN{8, 28, 0}, MODEL_TURN{4, 22, 0};  // portraits: a little from the side and above
-constexpr glm::vec4 DARK{.16f, .18f, .3f, 1};  // the dark look of a skin not owned: a night-blue shape
+constexpr glm::vec4 DARK{.26f, .3f, .48f, 1};  // the dark look of a skin not owned: a night-blue shape
 constexpr float ORIGIN_TO_HEAD = 1;  // the head joint's pivot above the ground
 
 const Paint STRAW{0xD8A640, 0xFFE08A, .1f}, WOOL{0xC8283C, 0xFF5A64, .05f}, SNOW{0xE8ECF4, 0xFFFFFF, .1f},
@@ -119,7 +119,8 @@ void AddFigure(Kit& k, const Figure& f, Kit::Fn head, Kit::Fn back) {
       k.Tube({{{0, 0, 0}, .11f}, {{.18f, -.16f, .06f}, .1f}}, f.sleeves).Ball({.25f, -.23f, .1f}, .12f, f.hands);
     });
   });
-  k.OnJoint(engine::Head, {0, ORIGIN_TO_HEAD, 0}, [&] { k.At(engine::Place(HEAD_CENTRE), head); });
+  // Shapes on a joint are placed from its pivot.
+  k.OnJoint(engine::Head, {0, ORIGIN_TO_HEAD, 0}, [&] { k.At(engine::Place(HEAD_CENTRE - vec3(0, ORIGIN_TO_HEAD, 0)), head); });
   back();
 }
 
@@ -205,8 +206,8 @@ engine::Model Fox() {
   }, [&] {
     k.Ball({0, .74f, .28f}, {.2f, .22f, .08f}, SNOW);
     k.OnJoint(engine::Tail, {0, .5f, -.3f}, [&] {
-      k.Tube({{{0, .5f, -.3f}, .1f}, {{0, .65f, -.65f}, .2f}, {{0, .95f, -.85f}, .04f}}, FUR)
-          .Stain(0xFFFFFF, [](vec3 p) { return .78f - p.y; });
+      k.Tube({{{0, 0, 0}, .1f}, {{0, .15f, -.35f}, .2f}, {{0, .45f, -.55f}, .04f}}, FUR)
+          .Stain(0xFFFFFF, [](vec3 p) { return .28f - p.y; });
     });
   });
   return k.Done();
@@ -223,7 +224,7 @@ engine::Model Dino() {
   }, [&] {
     k.Ball({0, .66f, .3f}, {.22f, .24f, .08f}, 0xF0E0A0);
     k.OnJoint(engine::Tail, {0, .5f, -.3f}, [&] {
-      k.Tube({{{0, .55f, -.25f}, .22f}, {{0, .35f, -.7f}, .12f}, {{0, .2f, -1.05f}, .03f}}, SCALE);
+      k.Tube({{{0, .05f, .05f}, .22f}, {{0, -.15f, -.4f}, .12f}, {{0, -.3f, -.75f}, .03f}}, SCALE);
     });
     for (float y : {.7f, .95f}) k.Ball({0, y, -.36f}, {.05f, .1f, .1f}, 0xF0C040);
   });
