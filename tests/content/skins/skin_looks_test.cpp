@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/models/model_library.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -52,7 +54,7 @@ TEST_F(SkinLooksTest, EveryRowOfTheTableHasALookOfItsKind) {
     ASSERT_NE(plain.picture, nullptr);
     EXPECT_EQ(dark.picture, plain.picture) << "one portrait, shown in two colours";
     EXPECT_EQ(plain.colour, glm::vec4(1));
-    EXPECT_LT(dark.colour.r + dark.colour.g + dark.colour.b, 1.f);
+    EXPECT_LE(std::max({dark.colour.r, dark.colour.g, dark.colour.b}), .5f) << "the dark look is dark";
   }
   EXPECT_EQ(SkinPreviewSprite("Skin/SkinPreview/skin_99999").picture, nullptr) << "no skin of that id";
   EXPECT_EQ(SkinPreviewSprite("Skin/SkinPreview/other").picture, nullptr);
