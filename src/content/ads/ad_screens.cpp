@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/hud/good_icons.h"
+#include "content/supplies/free_supply_window.h"
 #include "content/ui/hud_kit.h"
 #include "content/ui/styles.h"
 #include "engine/ui/binding.h"
@@ -19,6 +20,7 @@
 #include "game/foundation/data/collectable_database.h"
 #include "game/foundation/data/database.h"
 #include "game/offers/rv_firer.h"
+#include "game/supplies/free_supply_rv_firer.h"
 
 namespace content {
 namespace {
@@ -259,6 +261,7 @@ engine::Object* OfferPopUpWindows::MakeWindow(std::string_view name, engine::Obj
     refuse.GetObject().Get<engine::RectTransform>()->settings.size.x = REFUSE_WIDE;
     root.Add<SupplyWindowView>(context, good, badge, *refuseLabel);
   }
+  if (name == tollmere::FreeSupplyRVFirer::POP_UP) DressFreeSupplyWindow(panel, context, badge, description);
   return &root;
 }
 

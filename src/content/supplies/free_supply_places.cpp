@@ -49,6 +49,7 @@ constexpr vec3 DROP_AT{0, 3.2f, 0};  // under the dragon's pass
 constexpr glm::ivec3 STOCK_SIZE{3, 1, 3};
 constexpr vec3 ITEM_SIZE{.72f, .62f, .72f};
 constexpr float DRAGON_SCALE = .9f, DRAGON_AGE = .45f;
+constexpr float BUBBLE_HEIGHT = 4.3f;  // over the post's top
 
 // The pad: a stone rim round a planked disc with a painted ring, where the goods land.
 void AddPad(Kit& k) {
@@ -191,7 +192,8 @@ bool BuildFreeSupply(PlaceBuild& b, const Place& place, std::string&) {
 
   engine::Object& pad = Piece(b, root, "Pad", Recipe(b, "prop:supply-pad", AddPad));
   pad.Add<engine::BoxCollider>(engine::BoxShape{.size = {PAD_RADIUS * 1.6f, .5f, PAD_RADIUS * 1.6f}, .center = {0, .25f, 0}});
-  Piece(b, root, "Sign Post", Recipe(b, "prop:supply-post", AddSignPost), true).SetLocalPosition(POST_AT);
+  engine::Object& post = Piece(b, root, "Sign Post", Recipe(b, "prop:supply-post", AddSignPost), true);
+  post.SetLocalPosition(POST_AT);
 
   // The goods stand on the pad in rows and layers.
   engine::Object& stockObject = b.scene.Create("Stock", &root);
@@ -220,7 +222,8 @@ bool BuildFreeSupply(PlaceBuild& b, const Place& place, std::string&) {
 
   auto& spot = root.Add<tollmere::FreeSupplyRVFirer>();
   spot.beacon = beacon;
-  spot.bubble = AddRequirementsPanel(root, {.offset = {0, 3.9f, 0}, .rows = 2});
+  // Over the post, clear of the goods on the pad.
+  spot.bubble = AddRequirementsPanel(post, {.offset = {0, BUBBLE_HEIGHT, 0}, .rows = 3});
   spot.appearVFXId = Fx::SPARKLES;
   spot.appearSFXId = Sfx::APPEAR;
   AddBadges(offer, spot);
