@@ -112,6 +112,7 @@ tollmere::Player& BuildPlayerCharacter(engine::Scene& scene, ModelLibrary& model
   animator.Bind(look.pose);
   engine::Object& hat = scene.Create("Hat", &visual);
   hat.SetLocalPosition(HEAD_CENTRE);
+  hat.Add<HeadFollower>().body = look;
   engine::Object& skins = scene.Create("Skins", &visual);
 
   // The stack of goods on the back.

@@ -397,6 +397,7 @@ tollmere::SkinPreviewModel& BuildPreviewStage(engine::Scene& scene, Parts& parts
   moves.Bind(look.pose);
   engine::Object& hat = scene.Create("Hat", &plain);
   hat.SetLocalPosition(HEAD_CENTRE);
+  hat.Add<HeadFollower>().body = look;
   engine::Object& spawn = scene.Create("Spawn", &figure);
   stage.SetLayerInChildren(layer);
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 
 #include "content/models/cast.h"
@@ -306,6 +307,14 @@ bool IsSkinHat(std::string_view prefab) {
 
 std::shared_ptr<const engine::Model> BareHeadedPlayer() {
   return Models().Cached("player-bare-headed", [] { return BuildPlayer(PLAY_DETAIL, false, false); });
+}
+
+void HeadFollower::LateUpdate() {
+  auto* renderer = body.Get();
+  if (!renderer) return;
+  glm::mat4 head = renderer->JointMatrices()[engine::Head];
+  GetObject().SetLocalPosition(glm::vec3(head * glm::vec4(HEAD_CENTRE, 1)));
+  GetObject().SetLocalRotation(glm::quat_cast(glm::mat3(head)));
 }
 
 void RegisterSkinLooks(engine::Resources& resources) {

@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/mesh/model.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {
+class MeshRenderer;
 class Resources;
-}
+}  // namespace engine
 
 namespace content {
 
@@ -20,6 +23,14 @@ namespace content {
 inline constexpr glm::vec3 HEAD_CENTRE{0, 1.38f, .03f};  // where the player's head sits on its figure
 
 void RegisterSkinLooks(engine::Resources& resources);
+
+// On the hat point, a child of the body's object: keeps it where the head joint carries the head's centre, so the
+// hat nods and tips with the head.
+class HeadFollower : public engine::Component {
+ public:
+  engine::Ref<engine::MeshRenderer> body;
+  void LateUpdate() override;
+};
 
 // The model of a skin's prefab, or none for a name no look is made for.
 std::shared_ptr<const engine::Model> SkinModel(std::string_view prefab);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/gtc/quaternion.hpp>
 
 #include "content/models/model_library.h"
 #include "engine/animation/animator.h"
@@ -78,6 +79,19 @@ TEST_F(SkinLooksTest, ThePlayerWearsAHatOnItsHeadAndACharacterInItsPlace) {
     EXPECT_EQ((hat ? mesh.ShownHat() : mesh.ShownModel())->Parent(), hat ? &hats : &models);
     EXPECT_EQ(body.Enabled(), hat) << "a whole character hides the player's own body";
   }
+}
+
+TEST_F(SkinLooksTest, AHatPointFollowsTheHeadAsItTips) {
+  engine::Object& player = scene.Create("Player");
+  auto& body = player.Add<engine::MeshRenderer>(BareHeadedPlayer());
+  engine::Object& hat = scene.Create("Hat", &player);
+  hat.Add<HeadFollower>().body = body;
+  engine.Frame(1 / 50.f);
+  EXPECT_NEAR(glm::distance(hat.LocalPosition(), HEAD_CENTRE), 0, 1e-4f) << "at rest: on the head's centre";
+  body.pose[engine::Head].rotation = glm::angleAxis(glm::radians(30.f), glm::vec3(1, 0, 0));
+  engine.Frame(1 / 50.f);
+  EXPECT_GT(glm::distance(hat.LocalPosition(), HEAD_CENTRE), .05f);
+  EXPECT_NEAR(glm::degrees(glm::angle(hat.LocalRotation())), 30, .1f) << "the hat tips with it";
 }
 
 }  // namespace
