@@ -12,6 +12,7 @@
 #include "content/pets/pet_templates.h"
 #include "content/screens/pet_screen_portraits.h"
 #include "content/shop/gem_video_look.h"
+#include "content/skins/skin_looks.h"
 #include "content/ui/hud_kit.h"
 #include "content/ui/styles.h"
 #include "engine/animation/animator.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/safe_area.h"
@@ -65,7 +67,7 @@ constexpr glm::vec2 BACKGROUND_DRIFT{.05f, -.03f};  // tiles a second
 // The showcase stage: far below every island and the pet screen's stage, out of every other camera's reach. Each
 // page films its own turntable, far enough from the other that neither camera sees both.
 constexpr glm::vec3 STAGE_AT{0, -2000, 0}, SKIN_TABLE{0, 0, 0}, PET_TABLE{200, 0, 0};
-constexpr glm::vec3 SKIN_CAMERA{0, 1.25f, 4.4f}, SKIN_LOOK{0, .95f, 0}, PET_CAMERA{0, .95f, 3.2f}, PET_LOOK{0, .55f, 0};
+constexpr glm::vec3 SKIN_CAMERA{0, 1.3f, 6.6f}, SKIN_LOOK{0, .8f, 0}, PET_CAMERA{0, 1.6f, 7.5f}, PET_LOOK{0, 1.1f, 0};
 constexpr float SHOWCASE_FAR = 30;
 
 constexpr glm::vec3 GEM_TURN{-20, 25, 10}, HERO_TURN{0, 20, 0};
@@ -157,18 +159,23 @@ class Turntable : public engine::Component {
  public:
   static constexpr const char* LAYER = "Preview";
 
-  // The skin's own model when the game has one, else the hero as he is; returns its animator, if any.
+  // A whole character on the player's moves, or a hat on the bare-headed hero; the hero as he is for a skin
+  // without a look. Returns the figure's animator, if it has one.
   engine::Animator* ShowSkin(const tollmere::SkinData& skin) {
     Clear();
-    engine::Object* shown = nullptr;
+    engine::Object& shown = GetObject().GetScene().Create("Skin", &GetObject());
     auto& resources = engine::Engine::Current().Service<engine::Resources>();
-    if (const engine::Template* t = resources.LoadTemplate("Skin/" + skin.skinPrefab)) shown = &engine::Instantiate(*t, &GetObject());
-    if (!shown) {
-      shown = &GetObject().GetScene().Create("Hero", &GetObject());
-      shown->Add<engine::MeshRenderer>(Models().Player()).outlined = true;
+    const engine::Template* look = resources.LoadTemplate("Skin/" + skin.skinPrefab);
+    if (look && IsSkinHat(skin.skinPrefab)) {
+      shown.Add<engine::MeshRenderer>(BareHeadedPlayer()).outlined = true;
+      engine::Instantiate(*look, &shown).SetLocalPosition(HEAD_CENTRE);
+    } else if (look) {
+      engine::Instantiate(*look, &shown);
+    } else {
+      shown.Add<engine::MeshRenderer>(Models().Player()).outlined = true;
     }
-    Place(*shown);
-    return shown->GetInChildren<engine::Animator>(true);
+    Place(shown);
+    return shown.GetInChildren<engine::Animator>(true);
   }
   void ShowPet(int petId) {
     Clear();
@@ -291,8 +298,8 @@ void BuildMainPage(engine::Object& page, Parts& parts) {
     engine::Object& card = Card(content, y, "GemCard");
     Portrait(card, {0, .5f}, {40 + CARD_PORTRAIT / 2, 0}, CARD_PORTRAIT, GemPortrait());
     Head(card, {300, 60}, "Free gems");
-    Body(card, {300, 100}, fmt::format("Watch a video for {} gems.", GEMS_PER_VIDEO));
-    engine::Text& left = Body(card, {300, 170}, "", 320);
+    Body(card, {300, 100}, fmt::format("{} gems a video.", GEMS_PER_VIDEO));
+    engine::Text& left = Body(card, {300, 150}, "", 320);
     parts.mainLeftText = left;
     NotTouched(card);
     parts.toGem = CardButton(card, styles::GREEN, "ToGems", "Get");
@@ -372,13 +379,27 @@ void BuildGemPage(engine::Object& page, Parts& parts) {
   NotTouched(uses);
 }
 
+// Keeps a portrait in a colour of its own (a skin not owned shows dark) once the picture is drawn.
+class Tint : public engine::Component {
+ public:
+  explicit Tint(glm::vec4 colour) : colour_(colour) {}
+  void LateUpdate() override {
+    auto* image = GetObject().Get<engine::Image>();
+    if (image && image->settings.colour.a > 0) image->settings.colour = colour_;
+  }
+
+ private:
+  glm::vec4 colour_;
+};
+
 // One line of a list: a picture, a name, and what it costs or that it is had.
 engine::Object& ListRow(engine::Object& list, int index, std::shared_ptr<engine::RenderTexture> picture,
-                        const std::string& name, const std::string& price, bool had) {
+                        const std::string& name, const std::string& price, bool had, glm::vec4 tint = glm::vec4(1)) {
   engine::Object& row = PanelAt(list, TOP, {0, index * (ROW.y + ROW_SPACE) + ROW.y / 2}, ROW, had ? OWNED : PALE, "Row");
   float nameX = 40;
   if (picture) {
-    Portrait(row, {0, .5f}, {20 + ROW_PORTRAIT / 2, 0}, ROW_PORTRAIT, std::move(picture));
+    engine::Object& shown = Portrait(row, {0, .5f}, {20 + ROW_PORTRAIT / 2, 0}, ROW_PORTRAIT, std::move(picture));
+    shown.Add<Tint>(tint);
     nameX = 150;
   }
   engine::Text& n = Ink(Label(row, {0, .5f}, {nameX, -2}, name, BODY_SIZE + 4));
@@ -500,7 +521,10 @@ class ShopView : public engine::Component {
       const tollmere::SkinData* row = skins->Find(skin.id);
       if (!row) continue;
       if (!first && !owned) first = row;
-      engine::Object& o = ListRow(list, index++, nullptr, skin.skinName, PriceOf(skin, owned), owned);
+      SkinSprite look = SkinPreviewSprite(owned ? tollmere::SkinDatabase::GetPreivew(skin.id)
+                                                : tollmere::SkinDatabase::GetBlackPreview(skin.id));
+      engine::Object& o =
+          ListRow(list, index++, look.picture, skin.skinName, PriceOf(skin, owned), owned, look.colour);
       engine::Button& b = o.Add<engine::Button>();
       b.OnClick().Subscribe(b, [this, row] { ShowSkin(*row); });
     }
@@ -519,7 +543,9 @@ class ShopView : public engine::Component {
     for (tollmere::PetTag tag : {tollmere::PetTag::Shop, tollmere::PetTag::Special})
       for (tollmere::PetData* pet : pets->GetPetDataToTag(tag)) {
         bool had = pet->state == tollmere::PetState::Hatched;
-        std::string price = had ? "Yours" : fmt::format("{} gems", pet->unlockRVCount);
+        std::string price = had                      ? "Yours"
+                            : pet->unlockRVCount <= 0 ? "Free egg"
+                                                      : fmt::format("{} gems", pet->unlockRVCount);
         engine::Object& o = ListRow(list, index++, portraits.PetPortrait(pet->id), PetName(*pet), price, had);
         engine::Button& b = o.Add<engine::Button>();
         int id = pet->id;
@@ -587,7 +613,7 @@ void BuildPages(engine::Object& window, Parts& parts) {
   BuildMainPage(*pages[0], parts);
   BuildGemPage(*pages[1], parts);
   BuildShowcasePage(*pages[2], parts.skinShow, parts.skinName, parts.skinScroll,
-                                                parts.skinList, "Tap one to see it. Wear them from the skin screen.");
+                                                parts.skinList, "Tap a skin to see it turn.");
   engine::Text* label = nullptr;
   engine::Button& open = WideButton(*pages[2], {0, -PAGES.y / 2 + SHOWCASE.y - 80}, {330, 110}, styles::GREEN,
                                     "OpenSkins", label, "Wear one", BUTTON_SIZE);
@@ -597,7 +623,7 @@ void BuildPages(engine::Object& window, Parts& parts) {
   skinSpin.rotateTransform = parts.skinShow.table->GetObject();
   parts.skinSpin = skinSpin;
   BuildShowcasePage(*pages[3], parts.petShow, parts.petName, parts.petScroll,
-                                               parts.petList, "Unlock them on the pet screen's Shop tab.");
+                                               parts.petList, "Hatch them on the pet screen.");
   pages[3]->Add<tollmere::ShopPetMovement>().rotateTransform = parts.petShow.table->GetObject();
   for (size_t i = 1; i < pages.size(); i++) pages[i]->SetActive(false);
 }
