@@ -15,6 +15,7 @@
 #include "content/screens/option_screen.h"
 #include "content/screens/skin_screen.h"
 #include "content/skins/skin_looks.h"
+#include "content/screens/shop_screen.h"
 #include "content/scenes/world_scene.h"
 #include "content/screens/loading_screen.h"
 #include "engine/core/engine.h"
@@ -53,6 +54,7 @@ void BuildLoadingScene(engine::Scene& scene) {
   content::AddChoicePopupScreen(scene);
   content::AddOptionScreen(scene);
   content::AddSkinScreen(scene);
+  content::AddShopScreen(scene);
   scene.Create("LoadingManager").Add<LoadingManager>();
   scene.Create("WorldSceneManager").Add<WorldSceneManager>();
   engine::Object& system = scene.Create("System");

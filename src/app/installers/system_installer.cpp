@@ -40,6 +40,7 @@ void SystemInstaller::Install(engine::Container& c) {
   BindTimedBuffs(c);
   BindOptions(c);
   BindSkins(c);
+  BindShop(c);
 }
 
 }  // namespace app

@@ -30,5 +30,6 @@ void BindHeldBuffs(engine::Container& system);
 void BindTimedBuffs(engine::Container& system);  // the timed buffs and the efficiency buff's controller
 void BindOptions(engine::Container& system);     // the option screen's model and its screen
 void BindSkins(engine::Container& system);       // the skin screen's model and its screen
+void BindShop(engine::Container& system);        // the shop screen's model and its screen
 
 }  // namespace app
