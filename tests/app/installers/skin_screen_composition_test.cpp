@@ -30,7 +30,7 @@ using namespace tollmere;
 using Contexts::Skin::SkinCardContext;
 using Contexts::Skin::SkinUIContext;
 
-constexpr int STRAW_HAT = 1001, FOX = 1003;
+constexpr int STRAW_HAT = 1001, FOX = 1003, CROWN = 1005, TOP_HAT = 1007;
 
 // A button of the skin screen, by its object's name.
 engine::Button* SkinButton(engine::Engine& e, const std::string& name) {
@@ -168,6 +168,18 @@ TEST(SkinScreenComposition, TabsBuyingAndWearingAndTheSkinKeptAfterARestart) {
          return true;
        }},
       {"", Shot("6-owned-hat-preview")},
+      {"rare hats", [&](engine::Engine&) {
+         skins->OnRare();
+         return true;
+       }},
+      {"tap the crown", Tap(CROWN)},
+      {"", Shot("6b-unowned-hat-preview")},
+      {"top hat", Tap(TOP_HAT)},
+      {"", Shot("6c-unowned-hat-preview")},
+      {"basic again", [&](engine::Engine&) {
+         skins->OnBasic();
+         return true;
+       }},
       {"press close", Press("Close")},
       {"", Lift},
       {"closed", [&](engine::Engine&) {
