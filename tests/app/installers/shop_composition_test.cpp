@@ -1,6 +1,7 @@
 // The real game, composed as a player meets it: the side panel's shop button on island 1 pauses play under the
 // shop, whose tabs switch its pages, and its Close button resumes play; on island 4, where the gem trader stands
-// from the start, the side panel's gem video pays gems down to "0/6" and then opens its notice. With
+// from the start, the side panel's gem video pays gems down to "0/6" and then opens its notice, and the skin button,
+// marked once the gems buy a skin, opens the skin screen. With
 // SHOP_SCREEN_SHOTS set to a folder it also saves pictures (SHOP_SCREEN_SIZE, as 540x960, picks the window).
 #include <gtest/gtest.h>
 
@@ -26,8 +27,11 @@
 #include "game/gems/rv_gem_button.h"
 #include "game/hud/game_play_side_ui.h"
 #include "game/options/back_button_command.h"
+#include "game/pets/pet_system_ui_context.h"
+#include "game/pets/screen/pet_system_ui.h"
 #include "game/shop/shop_popup.h"
 #include "game/shop/shop_popup_context.h"
+#include "game/skins/skin_ui.h"
 
 namespace app {
 namespace {
@@ -88,6 +92,7 @@ TEST(ShopComposition, TheShopPausesAndTheSidePanelsGemVideoCountsDownToItsNotice
   std::vector<std::string> leftTexts;
   std::vector<int> gemCounts;
   bool rowsShownOnIsland4 = false, capNoticeOpen = false, capNoticeClosed = false;
+  bool skinMarked = false, skinScreenOpened = false, skinMarkGone = false, petBackListed = false, petBackGone = false;
   int videos = 0;
   bool fingerDown = false;
 
@@ -202,8 +207,25 @@ TEST(ShopComposition, TheShopPausesAndTheSidePanelsGemVideoCountsDownToItsNotice
          return true;
        }},
       {"", Shot("9-shop-gems-at-cap")},
-      {"", [&](engine::Engine&) {
+      {"", [&](engine::Engine& e) {
          shop->OnClose();
+         skinMarked = Side("World004")(e)->skinNewMark->ActiveSelf();
+         return true;
+       }},
+      {"press skins", Press([&](engine::Engine& e) { return Side("World004")(e)->skinButton.Get(); })},
+      {"", Lift},
+      {"the skin screen is open", [&](engine::Engine& e) {
+         auto* skins = InWorld<SkinUI>(e, "Loading");
+         skinScreenOpened = skins && skins->Context() && skins->Context()->IsOpen.Value();
+         skinMarkGone = !Side("World004")(e)->skinNewMark->ActiveSelf();
+         if (skins && skins->Context()) skins->Context()->OnClose();
+         // The pet screen lists its back command as the shop does.
+         auto* pets = InWorld<PetSystemUI>(e, "World004");
+         if (!pets || !pets->Context()) return false;
+         pets->Context()->Open();
+         petBackListed = BackButtonHandler::Registered().size() == 1;
+         pets->Context()->Close();
+         petBackGone = BackButtonHandler::Registered().empty();
          return true;
        }},
   };
@@ -233,6 +255,10 @@ TEST(ShopComposition, TheShopPausesAndTheSidePanelsGemVideoCountsDownToItsNotice
   EXPECT_EQ(gemCounts, gems);
   EXPECT_TRUE(capNoticeOpen) << "at the cap the gem video opens its notice";
   EXPECT_TRUE(capNoticeClosed);
+  EXPECT_TRUE(skinMarked) << "the gems now buy a skin: the skin button is marked";
+  EXPECT_TRUE(skinScreenOpened) << "the skin button opens the skin screen";
+  EXPECT_TRUE(skinMarkGone) << "which puts the mark out";
+  EXPECT_TRUE(petBackListed && petBackGone) << "the pet screen lists its back command while open";
 }
 
 }  // namespace
