@@ -1,8 +1,9 @@
-// The free-supply spot: a round landing pad where the delivering dragon drops its goods, the sign-post beside it,
-// the bubble over the pad with the bundle on offer and its free or video badge, the ring where the player stops
-// to be offered the bundle, and the ring where the player takes the dropped goods.
+// The free-supply spot: a round landing pad where the delivering dragon drops its goods, the sign-post beside it
+// with the bubble of the bundle on offer over it, the ring where the player stops to be offered the bundle with
+// its free or video badge, and the ring where the player takes the dropped goods.
 #include <cmath>
 
+#include "content/clips/clips.h"
 #include "content/effects/effects.h"
 #include "content/island/props.h"
 #include "content/merchants/merchant_look.h"
@@ -12,7 +13,6 @@
 #include "content/places/place.h"
 #include "content/ui/hud_kit.h"
 #include "content/ui/styles.h"
-#include "content/clips/clips.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 #include "engine/animation/controller.h"

@@ -17,6 +17,7 @@
 #include "game/goods/beacon.h"
 #include "game/goods/goods_fixture.h"
 #include "game/goods/world_head_start_stock.h"
+#include "game/requirements/requirements_ui.h"
 #include "game/supplies/free_supply_manager.h"
 #include "game/supplies/free_supply_rv_firer.h"
 #include "game/supplies/free_supply_sequence_handler.h"
@@ -158,6 +159,27 @@ TEST_F(FreeSupplyTest, TheFirstBundleIsFreeThenEveryOfferAsksForAVideoOncePerVis
   spot->OnExitBeacon(&player);
   Visit(player);
   EXPECT_TRUE(popUps->Context().IsOpen.Value()) << "walking out and back in offers it again";
+}
+
+// While invaders are about the ring is shut and the bubble hidden, even when a drop ends meanwhile.
+TEST_F(FreeSupplyTest, ABlockedSpotKeepsItsRingShutAndItsBubbleHiddenUntilFreed) {
+  engine::Object& panel = world.Create("Bubble", &spot->GetObject());
+  auto& bubble = panel.Add<RequirementsUI>();
+  bubble.unusedRequirementRows.emplace_back(world.Create("Row", &panel).Add<CollectableRow>());
+  spot->bubble = bubble;
+  spot->SetSupplies({{fruit, 10}});
+  ASSERT_TRUE(panel.ActiveSelf());
+  ASSERT_TRUE(beacon->GetObject().ActiveSelf());
+
+  spot->SetBlocked(true);
+  EXPECT_FALSE(beacon->GetObject().ActiveSelf());
+  EXPECT_FALSE(panel.ActiveSelf());
+  spot->ShowBubble();  // a drop ending during the invasion
+  EXPECT_FALSE(panel.ActiveSelf());
+
+  spot->SetBlocked(false);
+  EXPECT_TRUE(beacon->GetObject().ActiveSelf());
+  EXPECT_TRUE(panel.ActiveSelf());
 }
 
 TEST_F(FreeSupplyTest, TheWindowListsEachGoodOfTheBundleOnALineOfItsOwn) {
