@@ -7,6 +7,7 @@
 
 #include "engine/camera/virtual_camera.h"
 #include "game/ads/rv_popup_manager.h"
+#include "game/alpha/alpha_dragon_controller.h"
 #include "game/foundation/cameras/camera_manager.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/free_supply_database.h"
@@ -17,6 +18,8 @@
 #include "game/goods/beacon.h"
 #include "game/goods/goods_fixture.h"
 #include "game/goods/world_head_start_stock.h"
+#include "game/invasions/invasion_controller.h"
+#include "game/invasions/invasion_reactions.h"
 #include "game/requirements/requirements_ui.h"
 #include "game/supplies/free_supply_manager.h"
 #include "game/supplies/free_supply_rv_firer.h"
@@ -180,6 +183,19 @@ TEST_F(FreeSupplyTest, ABlockedSpotKeepsItsRingShutAndItsBubbleHiddenUntilFreed)
   spot->SetBlocked(false);
   EXPECT_TRUE(beacon->GetObject().ActiveSelf());
   EXPECT_TRUE(panel.ActiveSelf());
+}
+
+TEST_F(FreeSupplyTest, AnInvasionClosesTheSpotAndItsEndOpensItAgain) {
+  auto& alpha = world.Create("Alpha").Add<AlphaDragonController>();
+  InvasionEventController invasion;
+  InvasionReactions reactions;
+  reactions.Inject(invasion, alpha, nullptr);
+  invasion.OnInvasionStart.OnNext();
+  EXPECT_TRUE(spot->Blocked());
+  EXPECT_FALSE(beacon->GetObject().ActiveSelf());
+  invasion.OnInvasionEnd.OnNext();
+  EXPECT_FALSE(spot->Blocked());
+  EXPECT_TRUE(beacon->GetObject().ActiveSelf());
 }
 
 TEST_F(FreeSupplyTest, TheWindowListsEachGoodOfTheBundleOnALineOfItsOwn) {
