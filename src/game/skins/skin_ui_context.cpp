@@ -66,9 +66,9 @@ SkinUIContext::SkinUIContext() {
   NowSkinTag.Subscribe(*this, [this](SkinTagType tag) { Tags.OnValue(tag); });
 
   if (!Hooks().added) {
-    if (skinDatabase_) skinDatabase_->OnGetSkin().Subscribe(*this, [](const SkinData& skin) {
-        SkinLogger::LogGetSkin(skin);
-      });
+    // Every skin gained from now on is reported.
+    if (skinDatabase_)
+      skinDatabase_->OnGetSkin().Subscribe(*this, [](const SkinData& skin) { SkinLogger::LogGetSkin(skin); });
     if (Prefs::GetInt(SKIN_NEW_KEY) != 1) AddNewIconEvent();
     Hooks().added = true;
   }
@@ -203,11 +203,6 @@ void SkinUIContext::OnBuy() {
   skinDatabase_->GetSkin(skin->id);
   skinDatabase_->ChangeEquipmentSkin(skin->id);
   IsActiveGemButton = false;
-}
-
-const std::vector<SkinCardContext*>* SkinUIContext::CachedCards(SkinTagType tag) const {
-  auto found = skinCardContextDictionary_.find(tag);
-  return found == skinCardContextDictionary_.end() ? nullptr : &found->second;
 }
 
 }  // namespace tollmere::Contexts::Skin

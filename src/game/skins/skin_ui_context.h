@@ -89,9 +89,6 @@ class SkinUIContext : public engine::Lifetime {
   // The buy button: shown for a skin sold for gems and not owned, pressable while the gems cover its price.
   bool CanBuy(const SkinData* skin) const;
   bool IsBuyShown(const SkinData* skin) const;
-  const std::vector<SkinCardContext*>* CachedCards(SkinTagType tag) const;
-  SkinDatabase& Skins() const { return *skinDatabase_; }
-  MetaGoodDatabase& MetaGoods() const { return *metaGoodDatabase_; }
 
  private:
   void ShowTag(SkinTagType tag);
