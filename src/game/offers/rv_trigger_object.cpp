@@ -25,7 +25,8 @@ void RVTriggerObject::Activate(RVFirer& firer, glm::vec3 position) {
 }
 
 void RVTriggerObject::OnTriggerEnter(engine::Collider& other) {
-  if (!isActivated_ || !rvFirer_ || !other.GetObject().GetInParent<Player>()) return;
+  // The player's own collider only: its swing and its other zones are no walk into the offer.
+  if (!isActivated_ || !rvFirer_ || !other.GetObject().Get<Player>()) return;
   engine::Observable<bool> answer = CallRVFirer();
   isActivated_ = false;
   answer.First().Subscribe(compositeDisposable_, [this](bool watched) { Despawn(watched); });
