@@ -54,11 +54,11 @@ constexpr int SHOP_ORDER = 780;  // over the pet screen and its hatch, under the
 
 // The window, top down, in canvas units of the reference screen.
 constexpr glm::vec2 WINDOW{1000, 1700}, RIBBON{480, 124}, CLOSE{128, 128}, GEM_PILL{250, 84};
-constexpr glm::vec2 TAB{224, 120}, PAGES{940, 1380};
-constexpr float TABS_Y = 215, PAGES_Y = 300, TAB_SPACE = 10;
-constexpr glm::vec2 CARD{900, 300}, CARD_BUTTON{230, 118}, GEM_VIDEO_BUTTON{600, 150};
+constexpr glm::vec2 TAB{224, 128}, PAGES{940, 1360};
+constexpr float TABS_Y = 218, PAGES_Y = 306, TAB_SPACE = 10;
+constexpr glm::vec2 CARD{900, 300}, CARD_BUTTON{230, 128}, GEM_VIDEO_BUTTON{600, 150};
 constexpr float CARD_SPACE = 24, CARD_PORTRAIT = 220;
-constexpr glm::vec2 SHOWCASE{900, 560}, SHOWCASE_PICTURE{860, 540}, ROW{900, 118};
+constexpr glm::vec2 SHOWCASE{900, 560}, SHOWCASE_PICTURE{860, 540}, ROW{900, 128};
 constexpr float ROW_SPACE = 12, ROW_PORTRAIT = 100;
 constexpr float TITLE_SIZE = 72, TAB_SIZE = 48, HEAD_SIZE = 56, BODY_SIZE = 40, BUTTON_SIZE = 50;
 constexpr glm::ivec2 PICTURE_PIXELS{688, 432};
@@ -375,7 +375,7 @@ void BuildGemPage(engine::Object& page, Parts& parts) {
   Portrait(uses, {0, .5f}, {40 + CARD_PORTRAIT / 2, 0}, CARD_PORTRAIT,
            engine::Icons::Of().Portrait(Models().Player(), HERO_TURN));
   Head(uses, {300, 60}, "What gems buy");
-  Body(uses, {300, 100}, "New skins for your hero, and the pets of the pet screen's Shop tab.");
+  Body(uses, {300, 100}, "New skins for your hero, and the special pets' eggs.");
   NotTouched(uses);
 }
 
@@ -554,7 +554,7 @@ class ShopView : public engine::Component {
         if (first < 0) first = id;
       }
     Fit(list, index);
-    if (auto* t = parts_.petCount.Get()) t->SetText(fmt::format("{} little dragons to find and hatch.", total));
+    if (auto* t = parts_.petCount.Get()) t->SetText(fmt::format("{} little dragons to hatch.", total));
     if (first >= 0) ShowPet(first, PetName(*pets->GetPetData(first)));
   }
 
@@ -615,7 +615,7 @@ void BuildPages(engine::Object& window, Parts& parts) {
   BuildShowcasePage(*pages[2], parts.skinShow, parts.skinName, parts.skinScroll,
                                                 parts.skinList, "Tap a skin to see it turn.");
   engine::Text* label = nullptr;
-  engine::Button& open = WideButton(*pages[2], {0, -PAGES.y / 2 + SHOWCASE.y - 80}, {330, 110}, styles::GREEN,
+  engine::Button& open = WideButton(*pages[2], {0, -PAGES.y / 2 + SHOWCASE.y - 80}, {330, 128}, styles::GREEN,
                                     "OpenSkins", label, "Wear one", BUTTON_SIZE);
   label->hitTarget = false;
   parts.openSkins = open;
