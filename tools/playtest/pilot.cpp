@@ -32,7 +32,8 @@ std::function<void(const std::string&)> errorSink;
 
 }  // namespace
 
-Pilot::Pilot(const Options& options) : options_(options), dice_(options.seed * 7919 + options.life) {
+Pilot::Pilot(const Options& options)
+    : options_(options), dice_(options.seed * 7919 + options.life), tours_(Tours(), options.life) {
   if (options.statusFd >= 0) status_ = fdopen(options.statusFd, "w");
   if (!options.shotsDir.empty()) std::filesystem::create_directories(options.shotsDir);
   errorSink = [this](const std::string& line) {

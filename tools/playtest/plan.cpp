@@ -18,7 +18,9 @@ constexpr float IN_REACH = 1.1f;         // the weapon swings by itself at a tar
 constexpr float BOX_REACH = 1.5f;        // a treasure box is wide: its middle stays this far off
 constexpr size_t SPARE_GOODS = 15;       // goods carried on the chance that they are asked for next
 constexpr int LOAD = 8;                  // goods worth a walk to a zone while more can be gathered
-constexpr float OFFER_NEAR = 10;         // an offer pick-up this near is worth the detour
+// An offer pick-up this near is worth the detour: for the whole bundle a video gives, or for the tenth a refusal
+// still gives, which hardly pays for the stop while the goods drop.
+constexpr float OFFER_NEAR_WATCHED = 12, OFFER_NEAR_REFUSED = 5;
 
 float Near(const IslandView& v, glm::vec2 p) { return glm::length(p - v.PlayerAt()); }
 
@@ -130,12 +132,13 @@ std::optional<Errand> OpenTreasure(const IslandView& v, const Memory& m) {
 }
 
 // An offer pick-up grown near the player is walked into for the good it offers, while that good is short: a
-// video watched gives the whole bundle, a decline a tenth of it; either way the spot drops it into its stock.
+// video watched gives the whole bundle, a refusal a tenth of it; either way the spot drops it into its stock.
 std::optional<Errand> TakeOffer(const IslandView& v, const Memory& m) {
   if (v.supplyOffers.empty()) return std::nullopt;
   std::map<int, int> shortfall = Shortfall(v);
+  float near = m.watchesVideos ? OFFER_NEAR_WATCHED : OFFER_NEAR_REFUSED;
   return Nearest(v, m, v.supplyOffers, TOUCHING,
-                 [&](const Spot& o) { return Near(v, o.at) <= OFFER_NEAR && Short(shortfall, o.makes); });
+                 [&](const Spot& o) { return Near(v, o.at) <= near && Short(shortfall, o.makes); });
 }
 
 // The spot's own bundle is fetched when it is a gift or videos are watched, for a good that is short. Its goods

@@ -37,7 +37,9 @@ class ScreenTours {
   static constexpr float READ_TIME = 0.6f;  // on a screen before its first tap, and between taps
   static constexpr float GIVE_UP = 3;       // a button that never shows, a screen that never opens
 
-  explicit ScreenTours(std::vector<Tour> tours = Tours()) : tours_(std::move(tours)) {}
+  // Lives that end early each start on a different screen, so that the short ones see them all too.
+  explicit ScreenTours(std::vector<Tour> tours = Tours(), int firstTurn = 0)
+      : tours_(std::move(tours)), next_(tours_.empty() ? 0 : firstTurn % int(tours_.size())) {}
 
   // Notes which screens are up among the buttons seen this frame; call every frame.
   void Look(const std::vector<SeenButton>& seen);

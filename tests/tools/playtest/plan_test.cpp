@@ -159,12 +159,12 @@ std::vector<Case> Cases() {
        "feed the bird", "Block Bird"},
       {"a treasure box is opened before the island's errands, though a load waits to be paid",
        Make().Treasure({3, 0}).Alpha({{FRUIT, 8}}).Bag(FRUIT, 8), "open a treasure box", "Treasure Box"},
-      {"an offer pick-up near by is walked into for a good that is short",
+      {"an offer pick-up near by is walked into for a good that is short, though only a tenth of it is had",
        Make().Offer({4, 0}, FRUIT).Alpha({{FRUIT, 20}}).Bag(FRUIT, 8), "take a supply offer", "Supply Offer"},
       {"an offer of a good nobody wants is left alone",
        Make().Offer({4, 0}, FISH).Alpha({{FRUIT, 20}}).Bag(FRUIT, 8), "pay what the bag holds", "Alpha"},
-      {"an offer far off is not worth the walk",
-       Make().Offer({30, 0}, FRUIT).Alpha({{FRUIT, 20}}).Yields(Source::Harvest, "Tree", {1, 0}, FRUIT), "harvest",
+      {"an offer a few steps off is not worth the walk for a tenth of it",
+       Make().Offer({8, 0}, FRUIT).Alpha({{FRUIT, 20}}).Yields(Source::Harvest, "Tree", {1, 0}, FRUIT), "harvest",
        "Tree"},
       {"the spot's gift is fetched for a good that is short, though no video is watched",
        Make().SupplySpot({6, 0}, {FRUIT}, true).Alpha({{FRUIT, 20}}).Yields(Source::Harvest, "Tree", {1, 0}, FRUIT),
@@ -215,6 +215,16 @@ TEST(Plan, TheSpotsBundleForAVideoIsFetchedByAPlayerWhoWatches) {
   island.v.supplySpot->offering = true;
   island.v.supplySpot->goods = {PIG};  // nothing short in it
   EXPECT_EQ(Choose(island.v, watches)->goal, "harvest");
+}
+
+TEST(Plan, AnOfferFurtherOffIsWorthTheWalkForTheWholeBundle) {
+  Memory watches;
+  watches.watchesVideos = true;
+  auto island = [](float x) {
+    return Make().Offer({x, 0}, FRUIT).Alpha({{FRUIT, 20}}).Yields(Source::Harvest, "Tree", {1, 0}, FRUIT);
+  };
+  EXPECT_EQ(Choose(island(8).v, watches)->goal, "take a supply offer");
+  EXPECT_EQ(Choose(island(30).v, watches)->goal, "harvest");
 }
 
 TEST(Plan, TheShortfallCountsTheBag) {

@@ -98,6 +98,14 @@ TEST(ScreenTours, TakesTheScreensByTurnsAndWaitsBetweenTours) {
   EXPECT_EQ(opened, (std::vector<std::string>{"options", "pets", "options"}));
 }
 
+TEST(ScreenTours, ALaterLifeStartsOnAnotherScreen) {
+  Player p;
+  p.tours = ScreenTours(TOURS, 1);
+  p.now = ScreenTours::FIRST_AFTER;
+  p.Frames(1, [] { return Panel(); });
+  EXPECT_EQ(p.taps, std::vector<std::string>{"PetButton"});
+}
+
 TEST(ScreenTours, AStepWhoseButtonNeverShowsIsGivenUp) {
   Player p;
   p.now = ScreenTours::FIRST_AFTER;
