@@ -25,10 +25,10 @@ using engine::Glow;
 using engine::Kit;
 using tollmere::RVType;
 
-constexpr float TOUCH_RADIUS = 1, TOUCH_HEIGHT = .6f;
-constexpr float GOOD_SIZE = 1.25f, FLOAT_HEIGHT = 1.05f, BOB_HEIGHT = .14f, BOB_SPEED = 2.4f;
+constexpr float TOUCH_RADIUS = 1.1f, TOUCH_HEIGHT = .6f, RING_SIZE = 1.3f;
+constexpr float GOOD_SIZE = 1.8f, FLOAT_HEIGHT = 1.4f, BOB_HEIGHT = .18f, BOB_SPEED = 2.4f;
 constexpr float SPIN_DEGREES = 75, SPARKS_DEGREES = -40;
-constexpr int SPARKS = 5;
+constexpr int SPARKS = 7;
 
 // The goods an offer can show, each under the name of its kind.
 struct Look {
@@ -75,9 +75,9 @@ std::shared_ptr<const engine::Model> RingModel(const Tint& tint) {
 std::shared_ptr<const engine::Model> SparksModel(const Tint& tint) {
   Kit k(1);
   k.Ring(SPARKS, [&](int i) {
-    float high = .35f + .25f * static_cast<float>(i % 3);
-    k.Ball({0, high, .9f}, .07f, Glow(tint.spark));
-    k.Ball({0, high * .6f, .9f}, .045f, Glow(tint.inner));
+    float high = .4f + .3f * static_cast<float>(i % 3);
+    k.Ball({0, high, .9f}, .09f, Glow(tint.spark));
+    k.Ball({0, high * .55f, .9f}, .06f, Glow(tint.inner));
   });
   return std::make_shared<const engine::Model>(k.Done());
 }
@@ -93,8 +93,12 @@ engine::Template OfferTemplate(RVType type, const Tint& tint, ModelLibrary& mode
     o.SetLayer(engine::Layers::Get("Beacon"));
     o.Add<engine::SphereCollider>(
         engine::SphereShape{.radius = TOUCH_RADIUS, .center = {0, TOUCH_HEIGHT, 0}, .trigger = true});
-    scene.Create("Ring", &o).Add<engine::MeshRenderer>(ring);
+    // A size up from the goods on the ground, so it reads as a prize from the play camera.
+    engine::Object& base = scene.Create("Ring", &o);
+    base.SetLocalScale(RING_SIZE);
+    base.Add<engine::MeshRenderer>(ring);
     engine::Object& sparkles = scene.Create("Sparks", &o);
+    sparkles.SetLocalScale(RING_SIZE);
     sparkles.Add<engine::MeshRenderer>(sparks);
     engine::Object& looks = scene.Create("Looks", &o);
     auto& offer = o.Add<tollmere::RVCollectableTriggerObject>();
