@@ -145,7 +145,9 @@ bool Pilot::TapButtons(engine::PointerInput& pointers, const IslandView& view) {
   tours_.Look(seen);
   for (const std::string& kind : tours_.TakeVisits())
     Tell(nlohmann::json{{"t", options_.offset + t_}, {"visited", kind}}.dump());
-  if (finger_.Tapping()) return true;
+  // A tap goes up at the start of the next frame, and its button answers in that frame: the screen it changes is
+  // looked at one frame later, or the same button would be tapped twice.
+  if (finger_.Tapping() || tapLifted_) return true;
   auto shownFor = [this](const std::string& screen) {
     auto it = screensSince_.find(screen);
     return it == screensSince_.end() ? 0.f : float(t_ - it->second);
@@ -233,6 +235,7 @@ void Pilot::Play(engine::PointerInput& pointers, const IslandView& view) {
 
 void Pilot::BeforeFrame(engine::Engine& engine, engine::PointerInput& pointers) {
   t_ += FRAME;
+  tapLifted_ = finger_.Tapping();
   finger_.Release(pointers);
   IslandView view = IslandView::Look();
   double total = options_.offset + t_;

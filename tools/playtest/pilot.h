@@ -83,6 +83,7 @@ class Pilot : public app::FrameDriver {
   double paidAt_ = 0;
   int playableWorld_ = 0;
   bool wasLocked_ = false;
+  bool tapLifted_ = false;  // a tap went up this frame
   std::map<std::string, double> screensSince_;  // screens with buttons, and since when
   std::string shot_;                            // a picture is due, and why
   int monkeyFrames_ = 0;
