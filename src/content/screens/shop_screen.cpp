@@ -441,7 +441,8 @@ void BuildShowcasePage(engine::Object& page, Showcase& show, engine::Ref<engine:
   page.Add<FilmWhileShown>(*show.camera);
 }
 
-// Fills the Skin and Pet pages' lists from the databases, once they are there.
+// Follows the context once the container has handed it over, and fills the Skin and Pet pages' lists from the
+// databases, which start-up has loaded by then.
 class ShopView : public engine::Component {
  public:
   explicit ShopView(Parts parts) : parts_(std::move(parts)) {}
