@@ -29,7 +29,8 @@ class Island2TutorialsTest : public ::testing::Test {
   template <class T>
   engine::Object* Arrow(T& tutorial) {
     engine::Object* at = nullptr;
-    tutorial.Target().Subscribe(watch, [&at](engine::Ref<engine::Object> t) { at = t.Get(); });
+    engine::Lifetime look;  // the target it holds now, read once
+    tutorial.Target().Subscribe(look, [&at](engine::Ref<engine::Object> t) { at = t.Get(); });
     return at;
   }
   DragonWorkPlace& Place(const char* name, DragonWorkPlaceType type) {
