@@ -77,9 +77,11 @@ SkinUIContext::SkinUIContext() {
 void SkinUIContext::Inject(IRewardedAdAdapter& rewardedAdAdapter) {
   gemRVButtonHandler_ = std::make_unique<RVButtonHandler>(rewardedAdAdapter, 0, "", GEM_VIDEO);
   gemRVButtonHandler_->AddRVEvent([this] {
-    if (!metaGoodDatabase_) return;
+    // The day's count is shared with the side panel's gem video, which may have reached the cap meanwhile.
+    if (!metaGoodDatabase_ || metaGoodDatabase_->MetaGoodData().showRVCount >= MAX_RV_COUNT) return;
     metaGoodDatabase_->AddMetaGoodCount(RV_REWARD_GEMS);
     metaGoodDatabase_->SetShowRVCount(metaGoodDatabase_->MetaGoodData().showRVCount + 1);
+    if (metaGoodDatabase_->MetaGoodData().showRVCount >= MAX_RV_COUNT) IsActiveGemButton = false;
   });
 }
 
@@ -181,6 +183,10 @@ void SkinUIContext::ActiveSkinGemButton() {
 }
 
 void SkinUIContext::OnShowGemRV() {
+  if (!metaGoodDatabase_ || metaGoodDatabase_->MetaGoodData().showRVCount >= MAX_RV_COUNT) {
+    IsActiveGemButton = false;
+    return;
+  }
   BriselEvent::LogEvent("RV_ButtonClick", "AD", PositionName(GEM_VIDEO));
   if (gemRVButtonHandler_) gemRVButtonHandler_->OnRV();
 }

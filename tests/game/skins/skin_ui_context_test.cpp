@@ -214,11 +214,14 @@ TEST_F(SkinUIContextTest, TheGemVideoPaysAndStopsBeingOfferedAfterTheDaysSixth) 
   Context().OnOpen();
   Card(1001)->OnClick();
   ASSERT_TRUE(Context().IsActiveGemButton.Value());
-  for (int i = 0; i < SkinUIContext::MAX_RV_COUNT; i++) Context().OnShowGemRV();
+  for (int i = 0; i < SkinUIContext::MAX_RV_COUNT - 1; i++) Context().OnShowGemRV();
+  EXPECT_TRUE(Context().IsActiveGemButton.Value()) << "stays between videos";
+  Context().OnShowGemRV();
+  EXPECT_FALSE(Context().IsActiveGemButton.Value()) << "gone with the day's last video";
+  Context().OnShowGemRV();  // a tap that reached the button anyway
   EXPECT_EQ(video.shows, SkinUIContext::MAX_RV_COUNT);
   EXPECT_EQ(Gems().MetaGoodCount(), SkinUIContext::MAX_RV_COUNT * SkinUIContext::RV_REWARD_GEMS);
   EXPECT_EQ(Gems().MetaGoodData().showRVCount, SkinUIContext::MAX_RV_COUNT) << "the count the gem video offer shares";
-  EXPECT_TRUE(Context().IsActiveGemButton.Value()) << "stays until another card is tapped";
   Card(1002)->OnClick();
   EXPECT_FALSE(Context().IsActiveGemButton.Value());
   Gems().SetShowRVCount(0);  // a new day
