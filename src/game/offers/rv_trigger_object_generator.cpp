@@ -37,16 +37,21 @@ void RVTriggerObjectGenerator::Initialize() {
   EnableTimer();
   if (worldId_ > LAST_LOCKED_WORLD || TutorialHandler::HaveCompleted(UNLOCK_TUTORIAL)) {
     engine::Object& owner = player_->GetObject();
-    EventBroadcaster::GetSubject<Events::InvasionStart>().Subscribe(owner, [this] {
+    EndWith(owner, EventBroadcaster::GetSubject<Events::InvasionStart>().Subscribe(*this, [this] {
       for (auto& timer : timers_) timer->DespawnImmediate();
       DisableTimer();
-    });
-    EventBroadcaster::GetSubject<Events::InvasionEnd>().Subscribe(owner, [this] { EnableTimer(); });
+    }));
+    EndWith(owner, EventBroadcaster::GetSubject<Events::InvasionEnd>().Subscribe(*this, [this] { EnableTimer(); }));
     SetLockTimers(false);
   } else {
     DisableTimer();
     SetLockTimers(true);
   }
+}
+
+void RVTriggerObjectGenerator::EndWith(engine::Lifetime& owner, engine::Subscription subscription) {
+  engine::Tie ownerEnds = owner.OnEnd([subscription]() mutable { subscription.Dispose(); });
+  OnEnd([ownerEnds]() mutable { ownerEnds.Cut(); });
 }
 
 void RVTriggerObjectGenerator::Tick() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/lifetime.h"
+#include "engine/reactive/subscription.h"
 #include "game/foundation/data/world.h"
 #include "game/offers/rv_trigger_object.h"
 #include "game/offers/rv_trigger_object_timer.h"
@@ -67,6 +68,9 @@ class RVTriggerObjectGenerator : public engine::Lifetime {
   RVTriggerObjectTimerGroup* PinPointFreeSupplyGroup() const { return pinPointFreeSupplyGroup_.get(); }
 
  private:
+  // A subscription of the generator that also ends with the given owner, whichever goes first.
+  void EndWith(engine::Lifetime& owner, engine::Subscription subscription);
+
   RVTriggerObjectSpawner* spawner_ = nullptr;
   Player* player_ = nullptr;
   int worldId_ = 1;
