@@ -34,7 +34,8 @@ bool Active(const engine::Ref<engine::Object>& o) { return o && o->ActiveInHiera
 }  // namespace
 
 std::optional<SeenButton> PetHabits::Choose(const std::vector<SeenButton>& seen, Videos videos,
-                                            const std::function<float(const std::string& screen)>& shownFor) {
+                                            const std::function<float(const std::string& screen)>& shownFor,
+                                            float now) {
   if (const engine::Button* lit = HighlightedButton()) {
     for (const SeenButton& b : seen)
       if (b.button == lit) return b;
@@ -43,19 +44,33 @@ std::optional<SeenButton> PetHabits::Choose(const std::vector<SeenButton>& seen,
   bool onScreen = false;
   for (const SeenButton& b : seen) onScreen = onScreen || b.screen == PET_SCREEN;
   if (!onScreen) {
-    pickedThisVisit_ = false;
+    // A visit for an egg that found none to hatch: the mark says more than the screen shows, so it is left alone
+    // a while rather than followed round and round.
+    if (cameForAnEgg_ && !hatchedThisVisit_) markIgnoredUntil_ = now + MARK_IGNORED_FOR;
+    pickedThisVisit_ = cameForAnEgg_ = hatchedThisVisit_ = false;
+    tabsSeen_.clear();
+    if (now < markIgnoredUntil_) return std::nullopt;
     // The pet button pulses with a mark when an egg can hatch.
     for (auto& scene : engine::Engine::Current().scenes.Loaded())
       for (tollmere::GamePlaySideUI* side : scene->FindComponents<tollmere::GamePlaySideUI>())
         if (Active(side->petReadyMark))
           for (const SeenButton& b : seen)
-            if (b.button == side->petButton.Get()) return b;
+            if (b.button == side->petButton.Get()) {
+              cameForAnEgg_ = true;
+              return b;
+            }
     return std::nullopt;
   }
-  if (shownFor(PET_SCREEN) < 0.6f) return std::nullopt;
-  if (auto hatch = Named(seen, "Hatch")) return hatch;
+  if (shownFor(PET_SCREEN) < READ_TIME || now - tabTappedAt_ < READ_TIME) return std::nullopt;
+  if (auto hatch = Named(seen, "Hatch")) {
+    hatchedThisVisit_ = true;
+    return hatch;
+  }
   if (videos == Videos::Always)
-    if (auto now = Named(seen, "HatchNow")) return now;
+    if (auto hatchNow = Named(seen, "HatchNow")) {
+      hatchedThisVisit_ = true;
+      return hatchNow;
+    }
   // A card whose egg is ready, then a hatched pet that does not follow yet: each card as it looks.
   for (const SeenButton& b : seen) {
     auto* view = b.button->GetObject().Get<tollmere::PetCardView>();
@@ -63,6 +78,17 @@ std::optional<SeenButton> PetHabits::Choose(const std::vector<SeenButton>& seen,
     tollmere::PetEggInfoUI* egg = view->eggInfo.Get();
     if (egg && Active(egg->timesUpGroup)) return b;
   }
+  // The screen opens on the tab it showed last, which another hand may have changed: the ready egg is looked for
+  // on each of the others once.
+  if (cameForAnEgg_ && !hatchedThisVisit_)
+    for (const SeenButton& b : seen) {
+      if (b.screen != PET_SCREEN || b.name != "Tab" || tabsSeen_.contains(b.button)) continue;
+      tabsSeen_.insert(b.button);
+      engine::Object* selected = b.button->GetObject().Find("Selected");
+      if (selected && selected->ActiveInHierarchy()) continue;
+      tabTappedAt_ = now;
+      return b;
+    }
   if (!pickedThisVisit_)
     for (const SeenButton& b : seen) {
       auto* view = b.button->GetObject().Get<tollmere::PetCardView>();

@@ -142,7 +142,7 @@ bool Pilot::TapButtons(engine::PointerInput& pointers, const IslandView& view) {
     if (it == screensSince_.end()) Shoot("screen " + b.screen);
   }
   screensSince_ = now;
-  tours_.Look(seen);
+  tours_.Look(seen, float(t_));
   for (const std::string& kind : tours_.TakeVisits())
     Tell(nlohmann::json{{"t", options_.offset + t_}, {"visited", kind}}.dump());
   // A tap goes up at the start of the next frame, and its button answers in that frame: the screen it changes is
@@ -152,7 +152,8 @@ bool Pilot::TapButtons(engine::PointerInput& pointers, const IslandView& view) {
     auto it = screensSince_.find(screen);
     return it == screensSince_.end() ? 0.f : float(t_ - it->second);
   };
-  auto tap = pets_.Choose(seen, options_.videos, shownFor);
+  auto tap = pets_.Choose(seen, options_.videos, shownFor, float(t_));
+  if (!tap && pets_.Reading(float(t_))) return true;
   if (!tap) tap = tours_.Choose(seen, float(t_), view.Playable());
   if (!tap && tours_.Busy()) return true;  // reading the screen before its next tap
   if (!tap) tap = ButtonToTap(seen, options_.videos, shownFor);

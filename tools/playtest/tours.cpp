@@ -66,13 +66,15 @@ std::vector<std::string> ScreenTours::TakeVisits() {
   return visits;
 }
 
-void ScreenTours::Look(const std::vector<SeenButton>& seen) {
+void ScreenTours::Look(const std::vector<SeenButton>& seen, float now) {
   for (const Tour& t : tours_) {
     bool up = false;
     for (const SeenButton& b : seen) up = up || b.screen == t.screen;
     if (up && !showing_[t.kind]) visits_.push_back(t.kind);
     showing_[t.kind] = up;
   }
+  // The tour's screen has closed: whatever opens it next is no part of this tour.
+  if (current_ >= 0 && shownAt_ >= 0 && !showing_[tours_[current_].kind]) End(now);
 }
 
 std::optional<SeenButton> ScreenTours::Choose(const std::vector<SeenButton>& seen, float now, bool free) {
@@ -94,8 +96,7 @@ std::optional<SeenButton> ScreenTours::Choose(const std::vector<SeenButton>& see
   for (const SeenButton& b : seen)
     if (b.screen == tour.screen) onScreen.push_back(b);
   if (onScreen.empty()) {
-    // Closed, or it never came up.
-    if (shownAt_ >= 0 || now - lastTap_ > GIVE_UP) End(now);
+    if (now - lastTap_ > GIVE_UP) End(now);  // it never came up
     return std::nullopt;
   }
   if (shownAt_ < 0) shownAt_ = stepSince_ = now;

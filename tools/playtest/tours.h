@@ -41,8 +41,9 @@ class ScreenTours {
   explicit ScreenTours(std::vector<Tour> tours = Tours(), int firstTurn = 0)
       : tours_(std::move(tours)), next_(tours_.empty() ? 0 : firstTurn % int(tours_.size())) {}
 
-  // Notes which screens are up among the buttons seen this frame; call every frame.
-  void Look(const std::vector<SeenButton>& seen);
+  // Notes which screens are up among the buttons seen this frame, `now` in game seconds; call every frame, as a
+  // screen may be gone for a frame only before something opens it again.
+  void Look(const std::vector<SeenButton>& seen, float now);
   // `now` in game seconds; `free` tells whether the player may start a tour (the island is playable and nothing
   // else asks for a tap). The button to tap, or none.
   std::optional<SeenButton> Choose(const std::vector<SeenButton>& seen, float now, bool free);

@@ -37,7 +37,7 @@ struct Player {
   void Frames(float seconds, const std::function<std::vector<SeenButton>()>& screen, bool free = true) {
     for (float end = now + seconds; now < end; now += FRAME) {
       std::vector<SeenButton> seen = screen();
-      tours.Look(seen);
+      tours.Look(seen, now);
       for (auto& v : tours.TakeVisits()) visits.push_back(v);
       if (auto tap = tours.Choose(seen, now, free)) taps.push_back(tap->name);
     }
@@ -96,6 +96,31 @@ TEST(ScreenTours, TakesTheScreensByTurnsAndWaitsBetweenTours) {
     if (p.taps.back() == "Close") open.clear();
   }
   EXPECT_EQ(opened, (std::vector<std::string>{"options", "pets", "options"}));
+}
+
+TEST(ScreenTours, AScreenOpenedAgainAtOnceIsNoLongerTheTours) {
+  Player p;
+  p.now = ScreenTours::FIRST_AFTER;
+  bool open = false;
+  auto screen = [&]() -> std::vector<SeenButton> {
+    if (open) return {{nullptr, "Close", "PetScreen", {0, 0}, ""}};
+    return Panel();
+  };
+  p.tours = ScreenTours(TOURS, 1);
+  p.Frames(FRAME, screen);
+  ASSERT_EQ(p.taps.back(), "PetButton");
+  open = true;
+  p.Frames(ScreenTours::READ_TIME * 2, screen);
+  ASSERT_EQ(p.taps.back(), "Close");
+  // Gone for one frame, in which another hand's tap opens it again: the tour leaves it to that hand.
+  open = false;
+  p.tours.Look(screen(), p.now);
+  p.now += FRAME;
+  open = true;
+  size_t taps = p.taps.size();
+  p.Frames(ScreenTours::GIVE_UP * 2, screen);
+  EXPECT_EQ(p.taps.size(), taps);
+  EXPECT_FALSE(p.tours.Busy());
 }
 
 TEST(ScreenTours, ALaterLifeStartsOnAnotherScreen) {
