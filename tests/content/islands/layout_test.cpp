@@ -57,6 +57,7 @@ const std::map<std::string, Footprint>& Footprints() {
       {"block_bird", {{{-1.2f, 1.2f, -1.2f, 4.2f}}, {{-1, 1, -1, 1}}, {{0, 2.9f}}}},
       {"invasion_spawn", {{{-1.8f, 1.8f, -1.8f, 1.8f}}, {}, {}}},  // the burrow; creatures walk out over open ground
       {"monster_zone", {{{-4.8f, 4.8f, -4.6f, 4.6f}}, {}, {{0, 0}}}},  // the lair, walked into to fight
+      {"free_supply", {{{-1.8f, 2.6f, -1.8f, 1.8f}}, {{-1.4f, 1.4f, -1.4f, 1.4f}}, {{1.7f, 2.7f}, {-1.7f, 2.7f}}}},
   };
   return kinds;
 }
