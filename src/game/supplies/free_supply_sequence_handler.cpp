@@ -7,6 +7,8 @@
 #include "game/foundation/data/id_generator.h"
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
+#include "game/foundation/save/auto_saver.h"
+#include "game/foundation/save/save_store.h"
 #include "game/foundation/sequences/guide_camera_controller.h"
 #include "game/foundation/sequences/mutex_sequence.h"
 #include "game/goods/aligned_stock.h"
@@ -30,11 +32,37 @@ void FreeSupplySequenceHandler::Start() {
 }
 
 void FreeSupplySequenceHandler::Initialize() {
-  if (AlignedStock* stock = freeSupplyStock.Get())
-    InventoryDatabaseLinker::LinkDatabase(*stock, IdGenerator::Stock::FreeSupplyStock());
+  AlignedStock* stock = freeSupplyStock.Get();
+  if (!stock) return;
+  InventoryDatabaseLinker::LinkDatabase(*stock, IdGenerator::Stock::FreeSupplyStock());
+  AutoSaver::Get().Register(*this, *this);
+  std::optional<engine::Json> saved = SaveStore::Load(SAVE_ID);
+  if (!saved) return;
+  const engine::Json& doc = *saved;
+  if (doc["world"].AsInt() != world_.id) return;  // an island left behind takes its drops with it
+  bool restored = false;
+  for (const engine::Json& id : doc["goods"].Elements())
+    if (Collectable* good = CollectableManager::Instantiate(static_cast<int>(id.AsInt()), dropPoint.Get())) {
+      good->GetObject().SetLocalPosition(glm::vec3(0));
+      stock->Stock(*good);
+      restored = true;
+    }
+  if (restored) AutoSaver::Get().SaveAll();
+}
+
+void FreeSupplySequenceHandler::Save() {
+  engine::Json goods = engine::Json::MakeArray();
+  for (int id : undelivered_) goods.Push(id);
+  engine::Json doc = engine::Json::MakeObject();
+  doc["world"] = world_.id;
+  doc["goods"] = std::move(goods);
+  SaveStore::Save(SAVE_ID, std::move(doc));
 }
 
 void FreeSupplySequenceHandler::Play(const SupplyBundle& bundle) {
+  std::vector<int> ids = Expand(bundle);
+  undelivered_.insert(undelivered_.end(), ids.begin(), ids.end());
+  AutoSaver::Get().SaveAll();
   dropping_++;
   engine::Ref<FreeSupplySequenceHandler> self(*this);
   // Played beside another guide, its end would end that guide too, and the guide camera would be fought over.
@@ -66,8 +94,11 @@ engine::Routine FreeSupplySequenceHandler::Drop(SupplyBundle bundle) {
       good->GetObject().SetLocalPosition(glm::vec3(0));
       if (AlignedStock* into = freeSupplyStock.Get()) into->Stock(*good);
     }
+    if (auto landed = std::find(undelivered_.begin(), undelivered_.end(), id); landed != undelivered_.end())
+      undelivered_.erase(landed);
     co_await engine::Frames(1);
   }
+  AutoSaver::Get().SaveAll();
 
   if (guide_)
     guide_->EndGuide();

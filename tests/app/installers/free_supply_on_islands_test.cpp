@@ -259,23 +259,28 @@ TEST(FreeSupplyOnIslands, ABundlePushedByTheOffersIsDroppedOnThePad) {
   EXPECT_EQ(pigs, 7) << "exactly the goods pushed";
 }
 
-// Dropped goods left on the pad are still there when the game is started again.
-TEST(FreeSupplyOnIslands, GoodsLeftOnThePadAreThereAfterARestart) {
+// A game quit once the goods of a pushed bundle have dropped, or while the dragon is still on its way: either way
+// the pad holds them when the game is started again (the video that paid for them has been watched).
+int PadAfterARestart(bool landed) {
   fs::path data = fs::temp_directory_path() / fs::path("tollmere-supply-restart-" + std::to_string(::getpid()));
   fs::remove_all(data);
   Island island;
   Visit* visit = nullptr;
-  int dropped = -1, restored = -1;
+  int restored = -1;
   std::vector<Step> steps = {
       {"a bundle is pushed", [&](engine::Engine&) {
          const CollectableData* pig = DatabaseCenter::Get<CollectableDatabase>()->GetCollectableData(1);
          FreeSupplySystemBinder().CallFreeSupplyEvent({{pig, 4}});
-         visit->Wait(5);
+         visit->Wait(landed ? 5 : 1);
          return true;
        }},
-      {"dropped", [&](engine::Engine&) {
+      {"dropped or on its way", [&](engine::Engine&) {
+         if (!landed) {
+           EXPECT_EQ(island.Stock()->StockedCount(), 0) << "quit before the goods land";
+           return true;
+         }
          if (Joystick::IsLock()) return false;
-         dropped = island.Stock()->StockedCount();
+         EXPECT_EQ(island.Stock()->StockedCount(), 4);
          visit->Wait(1);  // past the stock's quiet time before it is written
          return true;
        }},
@@ -294,10 +299,15 @@ TEST(FreeSupplyOnIslands, GoodsLeftOnThePadAreThereAfterARestart) {
                Quick());
   RunGame(Options{.dataDir = data}, &second);
   fs::remove_all(data);
-  ASSERT_TRUE(first.Finished()) << "stuck at: " << first.Stuck();
-  ASSERT_TRUE(second.Finished()) << "stuck at: " << second.Stuck();
-  EXPECT_EQ(dropped, 4);
-  EXPECT_EQ(restored, 4);
+  EXPECT_TRUE(first.Finished()) << "stuck at: " << first.Stuck();
+  EXPECT_TRUE(second.Finished()) << "stuck at: " << second.Stuck();
+  return restored;
+}
+
+TEST(FreeSupplyOnIslands, GoodsLeftOnThePadAreThereAfterARestart) { EXPECT_EQ(PadAfterARestart(true), 4); }
+
+TEST(FreeSupplyOnIslands, GoodsOfADropCutShortByAQuitAreOnThePadAfterARestart) {
+  EXPECT_EQ(PadAfterARestart(false), 4);
 }
 
 struct RevealCase {

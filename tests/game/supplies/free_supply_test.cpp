@@ -58,7 +58,7 @@ class FreeSupplyTest : public GoodsTest {
     handler->dragonObject = world.Create("Dragon", &spotObject);
     handler->dropPoint = world.Create("Drop", &spotObject);
     handler->freeSupplyStock = *stock;
-    handler->Inject(&guide, nullptr);
+    handler->Inject(&guide, nullptr, spotIsland);
 
     popUps = &world.Create("Offers").Add<RVPopUpManager>();
     spot->Inject(popUps);
@@ -74,6 +74,7 @@ class FreeSupplyTest : public GoodsTest {
   }
 
   GuideCameraController guide;
+  World spotIsland{.id = 3, .sceneId = 3};
   AlignedStock* stock = nullptr;
   Beacon* beacon = nullptr;
   FreeSupplyRVFirer* spot = nullptr;
