@@ -91,19 +91,6 @@ std::shared_ptr<engine::RenderTexture> GemPortrait() {
   return engine::Icons::Of().Portrait(Models().Goods(Good::Gem), GEM_TURN);
 }
 
-// Fits the reference screen inside any screen: by width on tall phones, by height on wide ones (a tablet's 3:4),
-// so that the window is never cut.
-class FitInside : public engine::Component {
- public:
-  void LateUpdate() override {
-    glm::vec2 screen = engine::UiSystem::Get().screen.size;
-    auto* canvas = GetObject().Get<engine::Canvas>();
-    if (!canvas || screen.y <= 0) return;
-    glm::vec2 reference = canvas->settings.scaler.reference;
-    canvas->settings.scaler.match = screen.x / screen.y > reference.x / reference.y ? 1.f : 0.f;
-  }
-};
-
 // Staggered rounded gems of light over a violet-to-blue sky, drawn from the background's tiling: its size is how
 // many tiles fit across and down, its position how far they have drifted.
 class TiledBackground : public engine::Graphic {

@@ -76,29 +76,6 @@ std::shared_ptr<engine::RenderTexture> GemPortrait() {
   return engine::Icons::Of().Portrait(models.Goods(Good::Gem), {-20, 25, 10});
 }
 
-// Fits the reference screen inside any screen: by width on tall phones, by height on wide ones (a tablet's 3:4).
-class FitInside : public engine::Component {
- public:
-  void LateUpdate() override {
-    glm::vec2 screen = engine::UiSystem::Get().screen.size;
-    auto* canvas = GetObject().Get<engine::Canvas>();
-    if (!canvas || screen.y <= 0) return;
-    glm::vec2 reference = canvas->settings.scaler.reference;
-    canvas->settings.scaler.match = screen.x / screen.y > reference.x / reference.y ? 1.f : 0.f;
-  }
-};
-
-// A button that cannot be pressed now (too few gems) is shown faded.
-class FadeWhenOff : public engine::Component {
- public:
-  static constexpr float OFF_ALPHA = .45f;
-  void LateUpdate() override {
-    auto* button = GetObject().Get<engine::Button>();
-    auto* group = GetObject().Get<engine::CanvasGroup>();
-    if (button && group) group->alpha = button->interactable ? 1 : OFF_ALPHA;
-  }
-};
-
 // A card's portrait: the sprite its context names, in the sprite's colour once the renderer has drawn it.
 class SkinSpriteImage : public engine::Component {
  public:

@@ -4,10 +4,12 @@
 #include "engine/render/render_texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 
 namespace content::hud {
 namespace {
@@ -90,6 +92,20 @@ engine::Object& Picture(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, 
 engine::Object& Portrait(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, float size,
                          std::shared_ptr<engine::RenderTexture> picture) {
   return Picture(parent, anchor, at, glm::vec2(size), std::move(picture), "Portrait");
+}
+
+void FitInside::LateUpdate() {
+  glm::vec2 screen = engine::UiSystem::Get().screen.size;
+  auto* canvas = GetObject().Get<engine::Canvas>();
+  if (!canvas || screen.y <= 0) return;
+  glm::vec2 reference = canvas->settings.scaler.reference;
+  canvas->settings.scaler.match = screen.x / screen.y > reference.x / reference.y ? 1.f : 0.f;
+}
+
+void FadeWhenOff::LateUpdate() {
+  auto* button = GetObject().Get<engine::Button>();
+  auto* group = GetObject().Get<engine::CanvasGroup>();
+  if (button && group) group->alpha = button->interactable ? 1 : OFF_ALPHA;
 }
 
 }  // namespace content::hud

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "engine/ui/draw_list.h"
 
@@ -36,5 +37,19 @@ engine::Object& Picture(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, 
                         std::shared_ptr<engine::RenderTexture> picture, std::string name = "Picture");
 engine::Object& Portrait(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, float size,
                          std::shared_ptr<engine::RenderTexture> picture);
+
+// Fits the reference screen inside any screen: by width on tall phones, by height on wide ones (a tablet's 3:4), so
+// that a window is never cut. It goes on a screen's canvas.
+class FitInside : public engine::Component {
+ public:
+  void LateUpdate() override;
+};
+
+// A button that cannot be pressed now is shown faded. It goes on a button's object, with a canvas group.
+class FadeWhenOff : public engine::Component {
+ public:
+  static constexpr float OFF_ALPHA = .45f;
+  void LateUpdate() override;
+};
 
 }  // namespace content::hud
