@@ -23,7 +23,7 @@ using tollmere::Contexts::Option::OptionContext;
 
 constexpr int OPTION_ORDER = 880;  // over the HUD and the pet screen, under the choice pop-up
 constexpr glm::vec2 WINDOW{900, 1200}, RIBBON{520, 124}, CLOSE{128, 128};
-constexpr glm::vec2 SWITCH_ROW{780, 150}, SWITCH{230, 112}, LINK{360, 128}, SPOT{120, 120}, DEBUG{300, 112};
+constexpr glm::vec2 SWITCH_ROW{780, 150}, SWITCH{230, 128}, LINK{360, 128}, SPOT{128, 128}, DEBUG{300, 128};
 constexpr glm::vec2 CREDITS_SHEET{WINDOW.x - 80, WINDOW.y - 180};  // covers every control but the close button
 constexpr float CREDITS_Y = 30;
 constexpr float FIRST_SWITCH_Y = 200, SWITCH_STEP = 150, LINKS_Y = 690, LINK_STEP = 140, LINK_X = 190;
