@@ -64,7 +64,6 @@ constexpr glm::vec3 CAMERA_AT{0, 1.55f, 4.2f}, LOOK_AT{0, 1, 0};
 constexpr glm::vec3 HATCH_CAMERA_AT{0, 2.3f, 9.9f};  // on the same line of sight, further back
 
 const engine::PanelStyle SKY{.top = engine::Hex(0xE4F6FF), .bottom = engine::Hex(0xB8E2FF), .outline = 4.5f};
-const engine::PanelStyle SHEET{.top = engine::Hex(0xEEF4FF), .bottom = engine::Hex(0xDCE8FA), .outline = 0, .shadow = 0};
 const engine::PanelStyle PALE{.top = engine::Hex(0xF4F1EA), .bottom = engine::Hex(0xE9E4DA), .outline = 3,
                               .shadow = 0};
 const engine::PanelStyle FRAME{.top = engine::Hex(0xFFFFFF, 0), .bottom = engine::Hex(0xFFFFFF, 0),
@@ -294,7 +293,7 @@ void BuildDetail(engine::Object& window, tollmere::PetSystemUI& ui, const std::s
   nameSetter.targetLocalizeText = name.GetObject().Add<engine::LocalizedText>();
   ui.nameSetter = nameSetter;
 
-  engine::Object& background = PanelAt(known, TOP, {0, DESCRIPTION_Y}, {DESCRIPTION_WIDTH, 100}, SHEET, "Description");
+  engine::Object& background = PanelAt(known, TOP, {0, DESCRIPTION_Y}, {DESCRIPTION_WIDTH, 100}, styles::SHEET, "Description");
   background.Get<engine::RectTransform>()->settings.pivot = {.5f, 0};
   background.Get<engine::Panel>()->style.radius = 36;
   engine::Text& words = Ink(Label(background, TOP, {0, DESCRIPTION_MARGIN.y / 2}, "", BODY_SIZE));
@@ -331,16 +330,9 @@ void BuildWindow(engine::Object& root, tollmere::PetSystemUI& ui, PetScreenPortr
   BuildDetail(window, ui, picture);
   BuildTabs(window, ui);
 
-  engine::Object& grid = PanelAt(window, TOP, {0, GRID_Y}, GRID, SHEET, "Cards");
-  grid.Get<engine::RectTransform>()->settings.pivot = {.5f, 0};
-  grid.Get<engine::Panel>()->style.radius = 40;
-  grid.Get<engine::Panel>()->hitTarget = false;
-  float across = GRID_COLUMNS * CARD.x + (GRID_COLUMNS - 1) * CARD_SPACE;
-  float left = (GRID.x - across) / 2 + CARD.x / 2, top = 14 + CARD.y / 2;
-  for (int i = 0; i < CARD_PLACES; i++) {
-    glm::vec2 at{left + (i % GRID_COLUMNS) * (CARD.x + CARD_SPACE), top + (i / GRID_COLUMNS) * (CARD.y + CARD_SPACE)};
-    ui.cardViews.push_back(BuildCard(grid, at, portraits));
-  }
+  const CardGrid layout{.size = GRID, .card = CARD, .columns = GRID_COLUMNS, .space = CARD_SPACE};
+  engine::Object& grid = layout.Sheet(window, GRID_Y, styles::SHEET);
+  for (int i = 0; i < CARD_PLACES; i++) ui.cardViews.push_back(BuildCard(grid, layout.CardAt(i), portraits));
 
   engine::Object& ribbon = PanelAt(window, TOP, {0, 0}, RIBBON, styles::BLUE, "Ribbon");
   Say(Label(ribbon, CENTRE, {0, -6}, "", TITLE_SIZE, styles::TITLE_GOLD), TITLE);

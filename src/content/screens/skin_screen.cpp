@@ -60,7 +60,6 @@ constexpr glm::vec3 CAMERA_AT{0, 1.3f, 5.6f}, LOOK_AT{0, 1.05f, 0};
 constexpr float SWAY_ANGLE = 30, SWAY_SPEED = .7f;  // degrees either way; radians a second
 
 const engine::PanelStyle SKY{.top = engine::Hex(0xE4F6FF), .bottom = engine::Hex(0xB8E2FF), .outline = 4.5f};
-const engine::PanelStyle SHEET{.top = engine::Hex(0xEEF4FF), .bottom = engine::Hex(0xDCE8FA), .outline = 0, .shadow = 0};
 const engine::PanelStyle FRAME{.top = engine::Hex(0xFFFFFF, 0), .bottom = engine::Hex(0xFFFFFF, 0),
                                .line = engine::Hex(0xFFB020), .outline = 9, .shadow = 0};
 const engine::PanelStyle CHIP{.top = engine::Hex(0x34488C), .bottom = engine::Hex(0x1C2858), .outline = 4.5f};
@@ -337,16 +336,9 @@ void BuildWindow(engine::Object& root, Parts& parts, const std::shared_ptr<engin
   BuildButtons(window, parts);
   BuildTabs(window, parts);
 
-  engine::Object& grid = PanelAt(window, TOP, {0, GRID_Y}, GRID, SHEET, "Cards");
-  grid.Get<engine::RectTransform>()->settings.pivot = {.5f, 0};
-  grid.Get<engine::Panel>()->style.radius = 40;
-  grid.Get<engine::Panel>()->hitTarget = false;
-  float across = GRID_COLUMNS * CARD.x + (GRID_COLUMNS - 1) * CARD_SPACE;
-  float left = (GRID.x - across) / 2 + CARD.x / 2, top = 14 + CARD.y / 2;
-  for (int i = 0; i < CARD_PLACES; i++) {
-    glm::vec2 at{left + (i % GRID_COLUMNS) * (CARD.x + CARD_SPACE), top + (i / GRID_COLUMNS) * (CARD.y + CARD_SPACE)};
-    parts.cards[i] = BuildCard(grid, at);
-  }
+  const CardGrid layout{.size = GRID, .card = CARD, .columns = GRID_COLUMNS, .space = CARD_SPACE};
+  engine::Object& grid = layout.Sheet(window, GRID_Y, styles::SHEET);
+  for (int i = 0; i < CARD_PLACES; i++) parts.cards[i] = BuildCard(grid, layout.CardAt(i));
 
   engine::Object& ribbon = PanelAt(window, TOP, {0, 0}, RIBBON, styles::BLUE, "Ribbon");
   Label(ribbon, CENTRE, {0, -6}, "Skins", TITLE_SIZE, styles::TITLE_GOLD);

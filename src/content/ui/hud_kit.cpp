@@ -94,6 +94,21 @@ engine::Object& Portrait(engine::Object& parent, glm::vec2 anchor, glm::vec2 at,
   return Picture(parent, anchor, at, glm::vec2(size), std::move(picture), "Portrait");
 }
 
+engine::Object& CardGrid::Sheet(engine::Object& parent, float y, engine::PanelStyle style) const {
+  engine::Object& sheet = PanelAt(parent, TOP, {0, y}, size, style, "Cards");
+  sheet.Get<engine::RectTransform>()->settings.pivot = {.5f, 0};
+  sheet.Get<engine::Panel>()->style.radius = 40;
+  sheet.Get<engine::Panel>()->hitTarget = false;
+  return sheet;
+}
+
+glm::vec2 CardGrid::CardAt(int index) const {
+  constexpr float TOP_MARGIN = 14;
+  float across = columns * card.x + (columns - 1) * space;
+  float left = (size.x - across) / 2 + card.x / 2, top = TOP_MARGIN + card.y / 2;
+  return {left + (index % columns) * (card.x + space), top + (index / columns) * (card.y + space)};
+}
+
 void FitInside::LateUpdate() {
   glm::vec2 screen = engine::UiSystem::Get().screen.size;
   auto* canvas = GetObject().Get<engine::Canvas>();

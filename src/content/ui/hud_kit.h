@@ -38,6 +38,16 @@ engine::Object& Picture(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, 
 engine::Object& Portrait(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, float size,
                          std::shared_ptr<engine::RenderTexture> picture);
 
+// A sheet of cards in rows under a point of its parent's top edge, and where each card's middle goes on it: the
+// rows are centred across the sheet and start just under its top.
+struct CardGrid {
+  glm::vec2 size, card;
+  int columns = 1;
+  float space = 0;
+  engine::Object& Sheet(engine::Object& parent, float y, engine::PanelStyle style) const;
+  glm::vec2 CardAt(int index) const;
+};
+
 // Fits the reference screen inside any screen: by width on tall phones, by height on wide ones (a tablet's 3:4), so
 // that a window is never cut. It goes on a screen's canvas.
 class FitInside : public engine::Component {

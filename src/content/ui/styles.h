@@ -7,6 +7,8 @@ namespace content::styles {
 
 inline const engine::PanelStyle GLASS{.top = engine::Hex(0x1E3468, .62f), .bottom = engine::Hex(0x1E3468, .62f),
                                       .line = engine::Hex(0xFFFFFF, 0), .outline = 0, .shadow = 0};
+// The pale sheet under a screen's cards and texts, flat on its window.
+inline const engine::PanelStyle SHEET{.top = engine::Hex(0xEEF4FF), .bottom = engine::Hex(0xDCE8FA), .outline = 0, .shadow = 0};
 inline const engine::PanelStyle CREAM{.top = engine::Hex(0xFFFFFF), .bottom = engine::Hex(0xFFF0D0), .outline = 4.5f,
                                       .lip = 7.5f};
 inline const engine::PanelStyle GREEN{.top = engine::Hex(0xA4F046), .bottom = engine::Hex(0x48C42C), .outline = 4.5f,
