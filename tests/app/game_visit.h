@@ -2,6 +2,8 @@
 // A visit of the real game, run through RunGame without a window: a list of steps, each run every frame until it
 // says it is done, with a finger on the glass (taps, and a hold that drags the stick) and pictures on request.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,6 +25,41 @@ template <class T>
 T* InWorld(engine::Engine& engine, const char* scene) {
   engine::Scene* s = engine.scenes.Get(scene);
   return s ? s->FindComponent<T>(true) : nullptr;
+}
+
+// A world scene's name: "World003" for island 3.
+inline std::string WorldName(int world) {
+  char name[16];
+  std::snprintf(name, sizeof name, "World%03d", world);
+  return name;
+}
+
+// An island's scene in the running game, whose things are found by their components.
+struct IslandScene {
+  engine::Engine* engine = nullptr;
+  std::string name;
+
+  engine::Scene* Scene() const { return engine ? engine->scenes.Get(name.c_str()) : nullptr; }
+  template <class T>
+  T* Find() const {
+    engine::Scene* s = Scene();
+    return s ? s->FindComponent<T>(true) : nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindAll() const {
+    engine::Scene* s = Scene();
+    return s ? s->FindComponents<T>(true) : std::vector<T*>{};
+  }
+};
+
+// What a test asks of its environment to look at its visit: a folder for pictures ("" for none) and a screen size
+// written as 540x960 (left as it is when unset).
+inline std::string ShotsFolder(const char* variable) {
+  const char* folder = std::getenv(variable);
+  return folder ? folder : "";
+}
+inline void ScreenSizeFrom(const char* variable, glm::ivec2& size) {
+  if (const char* text = std::getenv(variable)) std::sscanf(text, "%dx%d", &size.x, &size.y);
 }
 
 inline std::optional<glm::vec2> ScreenCentre(engine::Button& button) {

@@ -354,16 +354,9 @@ tollmere::PetSystemPreview& BuildPreviewStage(engine::Scene& scene, const std::s
   setter.eggPreviewPoint = eggPoint;
   setter.dragonPreviewPoint = petPoint;
 
-  engine::Object& eye = scene.Create("PreviewCamera", &stage);
-  eye.SetLocalPosition(CAMERA_AT);
-  eye.LookAt(STAGE_AT + LOOK_AT);
-  auto& camera = eye.Add<engine::Camera>();
-  camera.target = picture;
-  camera.layers = 1u << engine::Layers::Get(tollmere::PetSystemPreviewObjectSetter::LAYER);
-  camera.clearColour = glm::vec4(0);
-  camera.nearPlane = .3f;
-  camera.farPlane = 60;
-  camera.SetEnabled(false);  // films only while the screen is open or a hatch is shown
+  // Films only while the screen is open or a hatch is shown.
+  engine::Camera& camera = StageCamera(stage, "PreviewCamera", CAMERA_AT, STAGE_AT + LOOK_AT, picture,
+                                       engine::Layers::Get(tollmere::PetSystemPreviewObjectSetter::LAYER));
 
   auto& preview = stage.Add<tollmere::PetSystemPreview>();
   preview.previewCamera = camera;

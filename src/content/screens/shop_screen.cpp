@@ -201,17 +201,8 @@ Showcase BuildTurntable(engine::Object& stage, glm::vec3 at, glm::vec3 eye, glm:
   engine::Object& table = scene.Create(name + "Table", &stage);
   table.SetLocalPosition(at);
   s.table = table.Add<Turntable>();
-  engine::Object& camera = scene.Create(name + "Camera", &stage);
-  camera.SetLocalPosition(at + eye);
-  camera.LookAt(STAGE_AT + at + look);
-  auto& c = camera.Add<engine::Camera>();
-  c.target = s.picture;
-  c.layers = 1u << engine::Layers::Get(Turntable::LAYER);
-  c.clearColour = glm::vec4(0);
-  c.nearPlane = .3f;
-  c.farPlane = SHOWCASE_FAR;
-  c.SetEnabled(false);
-  s.camera = c;
+  s.camera = StageCamera(stage, name + "Camera", at + eye, STAGE_AT + at + look, s.picture,
+                         engine::Layers::Get(Turntable::LAYER), SHOWCASE_FAR);
   return s;
 }
 

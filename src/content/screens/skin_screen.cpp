@@ -375,17 +375,7 @@ tollmere::SkinPreviewModel& BuildPreviewStage(engine::Scene& scene, Parts& parts
   model.hatTransform = hat;
   model.spawnTransform = spawn;
 
-  engine::Object& eye = scene.Create("SkinPreviewCamera", &stage);
-  eye.SetLocalPosition(CAMERA_AT);
-  eye.LookAt(STAGE_AT + LOOK_AT);
-  auto& camera = eye.Add<engine::Camera>();
-  camera.target = picture;
-  camera.layers = 1u << layer;
-  camera.clearColour = glm::vec4(0);
-  camera.nearPlane = .3f;
-  camera.farPlane = 60;
-  camera.SetEnabled(false);
-  parts.camera = camera;
+  parts.camera = StageCamera(stage, "SkinPreviewCamera", CAMERA_AT, STAGE_AT + LOOK_AT, picture, layer);
   return model;
 }
 

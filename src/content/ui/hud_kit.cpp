@@ -1,6 +1,7 @@
 #include "content/ui/hud_kit.h"
 
 #include "content/ui/styles.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -92,6 +93,22 @@ engine::Object& Picture(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, 
 engine::Object& Portrait(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, float size,
                          std::shared_ptr<engine::RenderTexture> picture) {
   return Picture(parent, anchor, at, glm::vec2(size), std::move(picture), "Portrait");
+}
+
+engine::Camera& StageCamera(engine::Object& stage, std::string name, glm::vec3 at, glm::vec3 lookAt,
+                            std::shared_ptr<engine::RenderTexture> picture, int layer, float farPlane) {
+  constexpr float NEAR_PLANE = .3f;
+  engine::Object& eye = stage.GetScene().Create(std::move(name), &stage);
+  eye.SetLocalPosition(at);
+  eye.LookAt(lookAt);
+  auto& camera = eye.Add<engine::Camera>();
+  camera.target = std::move(picture);
+  camera.layers = 1u << layer;
+  camera.clearColour = glm::vec4(0);
+  camera.nearPlane = NEAR_PLANE;
+  camera.farPlane = farPlane;
+  camera.SetEnabled(false);
+  return camera;
 }
 
 engine::Object& CardGrid::Sheet(engine::Object& parent, float y, engine::PanelStyle style) const {

@@ -9,6 +9,7 @@
 #include "engine/ui/draw_list.h"
 
 namespace engine {
+class Camera;
 struct RenderTexture;
 class Button;
 class Text;
@@ -37,6 +38,11 @@ engine::Object& Picture(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, 
                         std::shared_ptr<engine::RenderTexture> picture, std::string name = "Picture");
 engine::Object& Portrait(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, float size,
                          std::shared_ptr<engine::RenderTexture> picture);
+
+// The camera that films a screen's stage into the screen's picture: it stands at a place of the stage looking at a
+// point, sees only the stage's layer over a clear background, and is off until the screen turns it on.
+engine::Camera& StageCamera(engine::Object& stage, std::string name, glm::vec3 at, glm::vec3 lookAt,
+                            std::shared_ptr<engine::RenderTexture> picture, int layer, float farPlane = 60);
 
 // A sheet of cards in rows under a point of its parent's top edge, and where each card's middle goes on it: the
 // rows are centred across the sheet and start just under its top.

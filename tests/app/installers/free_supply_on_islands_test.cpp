@@ -42,21 +42,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tollmere;
 
-std::string WorldName(int world) {
-  char name[16];
-  std::snprintf(name, sizeof name, "World%03d", world);
-  return name;
-}
-
-struct Island {
-  engine::Engine* engine = nullptr;
-  std::string name;
-
-  template <class T>
-  T* Find() const {
-    engine::Scene* s = engine->scenes.Get(name.c_str());
-    return s ? s->FindComponent<T>(true) : nullptr;
-  }
+struct Island : IslandScene {
   FreeSupplyRVFirer* Spot() const { return Find<FreeSupplyRVFirer>(); }
   FreeSupplySequenceHandler* Drops() const { return Find<FreeSupplySequenceHandler>(); }
   AlignedStock* Stock() const { return Drops() ? Drops()->freeSupplyStock.Get() : nullptr; }
@@ -92,15 +78,15 @@ bool RunVisit(Visit& visit, const std::string& tag) {
   fs::path data = fs::temp_directory_path() / fs::path("tollmere-supply-" + tag + "-" + std::to_string(::getpid()));
   fs::remove_all(data);
   Options options{.dataDir = data};
-  if (const char* size = std::getenv("FREE_SUPPLY_SIZE")) std::sscanf(size, "%dx%d", &options.size.x, &options.size.y);
+  ScreenSizeFrom("FREE_SUPPLY_SIZE", options.size);
   RunGame(options, &visit);
   fs::remove_all(data);
   return visit.Finished();
 }
 
 VisitSettings Quick() {
-  const char* shots = std::getenv("FREE_SUPPLY_SHOTS");
-  return {.maxFrames = 30 * 120, .shots = shots ? shots : "", .drawing = shots != nullptr};
+  std::string shots = ShotsFolder("FREE_SUPPLY_SHOTS");
+  return {.maxFrames = 30 * 120, .shots = shots, .drawing = !shots.empty()};
 }
 
 // The stick, pushed for a moment and let go: the player stops where it stands, as after a walk.
@@ -288,7 +274,8 @@ int PadAfterARestart(bool landed) {
   Visit first(GoTo(3, 1, island, visit, std::move(steps)), Quick());
   visit = &first;
   RunGame(Options{.dataDir = data}, &first);
-  Island again{.name = WorldName(3)};
+  Island again;
+  again.name = WorldName(3);
   Visit second({{"island 3 is up again", [&](engine::Engine& e) {
                   again.engine = &e;
                   auto* side = again.Find<GamePlaySideUI>();

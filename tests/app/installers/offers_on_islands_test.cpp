@@ -46,15 +46,7 @@ constexpr glm::vec2 STICK{270, 1500};
 constexpr float TREE_SIDE = 1.2f;
 constexpr float HARVEST_SPELL = 3;  // seconds at one tree
 
-struct Island {
-  engine::Engine* engine = nullptr;
-  std::string name;
-
-  template <class T>
-  T* Find() const {
-    engine::Scene* s = engine->scenes.Get(name.c_str());
-    return s ? s->FindComponent<T>(true) : nullptr;
-  }
+struct Island : IslandScene {
   Player* PlayerOf() const { return Find<Player>(); }
   // The offer out on the island, wherever its clone is kept.
   RVCollectableTriggerObject* Offer() const {
@@ -76,12 +68,6 @@ Goods Plain(const SupplyBundle& bundle) {
   Goods goods;
   for (auto& [good, amount] : bundle) goods.emplace_back(good ? good->id : -1, amount);
   return goods;
-}
-
-std::string WorldName(int world) {
-  char name[16];
-  std::snprintf(name, sizeof name, "World%03d", world);
-  return name;
 }
 
 std::vector<Step> Then(std::vector<Step> a, std::vector<Step> b) {
@@ -190,8 +176,8 @@ TEST(OffersOnIslands, AnOfferNearTheHarvestingPlayerOpensItsWindowAndBothAnswers
   };
   steps = Then(std::move(steps), MeetAnOffer(island, visit, refused, "NoThanks", "1"));
   steps = Then(std::move(steps), MeetAnOffer(island, visit, watched, "Watch", "2"));
-  const char* shots = std::getenv("OFFERS_ON_ISLANDS_SHOTS");
-  Visit driver(std::move(steps), {.maxFrames = 30 * 300, .shots = shots ? shots : "", .drawing = shots != nullptr});
+  std::string shots = ShotsFolder("OFFERS_ON_ISLANDS_SHOTS");
+  Visit driver(std::move(steps), {.maxFrames = 30 * 300, .shots = shots, .drawing = !shots.empty()});
   visit = &driver;
   fs::path data = fs::temp_directory_path() / ("tollmere-offers-" + std::to_string(::getpid()));
   fs::remove_all(data);

@@ -141,11 +141,10 @@ TEST(OptionScreenComposition, TheOptionsButtonOpensTheScreenAndItsControlsWork) 
        }},
       {"", Shot("5-side-panel")},
   };
-  const char* shots = std::getenv("OPTION_SCREEN_SHOTS");
-  Visit driver(std::move(steps), {.shots = shots ? shots : ""});
+  Visit driver(std::move(steps), {.shots = ShotsFolder("OPTION_SCREEN_SHOTS")});
   visit = &driver;
   Options run{.dataDir = data};
-  if (const char* size = std::getenv("OPTION_SCREEN_SIZE")) std::sscanf(size, "%dx%d", &run.size.x, &run.size.y);
+  ScreenSizeFrom("OPTION_SCREEN_SIZE", run.size);
   RunGame(run, &driver);
   fs::remove_all(data);
 

@@ -147,11 +147,10 @@ TEST(PetScreenComposition, IslandTwoLeadsToThePetScreenAndItsHatch) {
        }},
       {"", Shot()},
   };
-  const char* shots = std::getenv("PET_SCREEN_SHOTS");
-  Visit driver(std::move(steps), {.shots = shots ? shots : ""});
+  Visit driver(std::move(steps), {.shots = ShotsFolder("PET_SCREEN_SHOTS")});
   visit = &driver;
   Options options{.dataDir = data};
-  if (const char* size = std::getenv("PET_SCREEN_SIZE")) std::sscanf(size, "%dx%d", &options.size.x, &options.size.y);
+  ScreenSizeFrom("PET_SCREEN_SIZE", options.size);
   RunGame(options, &driver);
   fs::remove_all(data);
 

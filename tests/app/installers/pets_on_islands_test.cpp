@@ -59,28 +59,8 @@ struct Save {
   int selected = PetDatabase::NO_PET;
 };
 
-std::string WorldName(int world) {
-  char name[16];
-  std::snprintf(name, sizeof name, "World%03d", world);
-  return name;
-}
-
 // The island's own things, found by their components in the loaded scene.
-struct Island {
-  engine::Engine* engine = nullptr;
-  std::string name;
-
-  engine::Scene* Scene() const { return engine->scenes.Get(name.c_str()); }
-  template <class T>
-  T* Find() const {
-    engine::Scene* s = Scene();
-    return s ? s->FindComponent<T>(true) : nullptr;
-  }
-  template <class T>
-  std::vector<T*> FindAll() const {
-    engine::Scene* s = Scene();
-    return s ? s->FindComponents<T>(true) : std::vector<T*>{};
-  }
+struct Island : IslandScene {
   PetSystem* Pets() const {
     auto* ui = Find<PetSystemUI>();
     return ui && ui->Context() ? ui->Context()->LinkedPetSystem() : nullptr;
@@ -135,8 +115,8 @@ bool RunVisit(Visit& visit, const std::string& tag) {
 
 // Without drawing, unless PETS_ON_ISLANDS_SHOTS names a folder for a picture of each work place's visit.
 VisitSettings Quick() {
-  const char* shots = std::getenv("PETS_ON_ISLANDS_SHOTS");
-  return {.maxFrames = 30 * 120, .shots = shots ? shots : "", .drawing = shots != nullptr};
+  std::string shots = ShotsFolder("PETS_ON_ISLANDS_SHOTS");
+  return {.maxFrames = 30 * 120, .shots = shots, .drawing = !shots.empty()};
 }
 
 // Puts the player at a point given in the frame of a zone's box (a corner of it stays clear of what stands in the
@@ -603,7 +583,8 @@ TEST(PetsBuffs, AWorkPlaceOpenedWhileTheStockPetFollowsStocksMoreToo) {
 TEST(PetsBuffs, TheChosenPetFollowsAgainAfterARestart) {
   fs::path data = fs::temp_directory_path() / fs::path("tollmere-pets-restart-" + std::to_string(::getpid()));
   fs::remove_all(data);
-  Island island{.name = "World001"};
+  Island island;
+  island.name = "World001";
   float walking = 0, chosen = 0, restarted = 0;
   int following = PetDatabase::NO_PET;
   auto Ready = [&](engine::Engine& e) {

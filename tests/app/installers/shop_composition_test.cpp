@@ -229,11 +229,10 @@ TEST(ShopComposition, TheShopPausesAndTheSidePanelsGemVideoCountsDownToItsNotice
          return true;
        }},
   };
-  const char* shots = std::getenv("SHOP_SCREEN_SHOTS");
-  Visit driver(std::move(steps), {.shots = shots ? shots : ""});
+  Visit driver(std::move(steps), {.shots = ShotsFolder("SHOP_SCREEN_SHOTS")});
   visit = &driver;
   Options run{.dataDir = data};
-  if (const char* size = std::getenv("SHOP_SCREEN_SIZE")) std::sscanf(size, "%dx%d", &run.size.x, &run.size.y);
+  ScreenSizeFrom("SHOP_SCREEN_SIZE", run.size);
   RunGame(run, &driver);
   fs::remove_all(data);
 

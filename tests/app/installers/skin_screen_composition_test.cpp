@@ -65,8 +65,8 @@ struct Launch {
 
 Launch LaunchIn(const fs::path& data) {
   Launch run{.options = {.dataDir = data}};
-  if (const char* size = std::getenv("SKIN_SCREEN_SIZE")) std::sscanf(size, "%dx%d", &run.options.size.x, &run.options.size.y);
-  if (const char* shots = std::getenv("SKIN_SCREEN_SHOTS")) run.shots = shots;
+  ScreenSizeFrom("SKIN_SCREEN_SIZE", run.options.size);
+  run.shots = ShotsFolder("SKIN_SCREEN_SHOTS");
   return run;
 }
 
