@@ -6,6 +6,8 @@
 #include <regex>
 #include <system_error>
 
+#include "app/scenes/named_scenes.h"
+
 namespace app {
 
 std::filesystem::path DefaultDataDir() {
@@ -37,6 +39,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--data-dir", dataDir, "Folder for saves and settings (default: " + DefaultDataDir().string() + ")");
   cli.add_option("--size", size, "Window size in pixels, WxH (default: 540x960)");
   cli.add_flag("--version", version, "Print the version and exit");
+  cli.add_flag("--debug-tools", options.debugTools, "Add the developer panel (the option screen's hidden button opens it)");
+  cli.add_option("--scene", options.scene, "Start a test scene in place of the game, on a scratch save: " + NamedSceneList());
   cli.set_help_flag("-h,--help", "Print this help and exit");
 
   std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
@@ -66,6 +70,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return result;
     }
     options.size = {std::stoi(m[1]), std::stoi(m[2])};
+  }
+  if (!options.scene.empty() && !FindNamedScene(options.scene)) {
+    result.exitCode = 2;
+    result.toError = true;
+    result.output = fmt::format("tollmere: no scene '{}'; the scenes are: {}\n", options.scene, NamedSceneList());
+    return result;
   }
   options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
   result.options = options;

@@ -11,6 +11,8 @@ namespace app {
 struct Options {
   std::filesystem::path dataDir;
   glm::ivec2 size{540, 960};
+  bool debugTools = false;  // the developer panel over the game
+  std::string scene;        // a named scene in place of the game; it plays on a scratch save
 };
 
 struct ParseResult {

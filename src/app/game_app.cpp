@@ -3,12 +3,14 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/scene_list.h"
 #include "app/system_loader.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/keys.h"
 #include "engine/render/camera.h"
 #include "engine/render/icons.h"
 #include "engine/render/render_world.h"
@@ -53,11 +55,34 @@ void SaveProgress(engine::Engine& engine) {
   if (engine.Service<StartupProblems>().problems.empty()) tollmere::AutoSaver::Get().SaveNow();
 }
 
+// A named scene plays on a folder of its own that goes when the game ends, so it never touches the player's saves.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(Options& options) {
+    if (options.scene.empty()) return;
+    std::error_code ec;
+    auto base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = ".";
+    std::string name = fmt::format("tollmere-{}-XXXXXX", options.scene);
+    std::string pattern = (base / name).string();
+    if (mkdtemp(pattern.data())) folder_ = pattern;
+    options.dataDir = folder_.empty() ? base / name : folder_;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
+
 }  // namespace
 
-int RunGame(const Options& options, FrameDriver* driver) {
+int RunGame(Options options, FrameDriver* driver) {
   FrameDriver byHand;
   if (!driver) driver = &byHand;
+  ScratchFolder scratch(options);
   if (auto why = PrepareDataDir(options.dataDir))
     return Fail(fmt::format("cannot use data folder {}: {}", options.dataDir.string(), *why));
   platform::CatchQuitSignals();
@@ -79,22 +104,28 @@ int RunGame(const Options& options, FrameDriver* driver) {
     auto ui = platform::UiRenderer::Make(error);
     if (!ui) return Fail(error);
     platform::AudioDevice audio(engine.Service<engine::Audio>().mixer);
-    if (!StartGame(engine, options.dataDir, error)) return Fail(error);
+    if (!StartGame(engine, options, error)) return Fail(error);
 
     auto& pointers = engine.Service<engine::PointerInput>();
+    auto& keys = engine.Service<engine::KeyInput>();
     uint64_t last = SDL_GetPerformanceCounter();
     while (!engine.QuitRequested()) {
       pointers.events.clear();
+      keys.down.clear();
       platform::AppEvents events;
       window->Poll(pointers, events);
       if (events.quit) engine.RequestQuit();
+      auto& widgets = engine::UiSystem::Get();
+      // Keys go to the text field that has the keyboard, else to the game.
+      if (widgets.WantsTextInput())
+        widgets.Type(events.text, events.keys);
+      else
+        keys.down = events.keys;
       driver->BeforeFrame(engine, pointers);
       // Leaving the app always saves: pausing, losing focus, quitting.
       if (events.paused || events.focusLost) SaveProgress(engine);
       if (events.paused) audio.Pause(true);
       if (events.resumed) audio.Pause(false);
-      auto& widgets = engine::UiSystem::Get();
-      if (!events.text.empty() || !events.keys.empty()) widgets.Type(events.text, events.keys);
       window->SetTextInput(widgets.WantsTextInput());
       glm::ivec2 screen = window->DrawableSize();
       AimUi(screen);

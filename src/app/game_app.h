@@ -25,6 +25,7 @@ class FrameDriver {
   virtual void AfterDrawing(glm::ivec2 screen) {}
 };
 
-int RunGame(const Options& options, FrameDriver* driver = nullptr);
+// A named scene in the options plays on a scratch folder in place of the data folder.
+int RunGame(Options options, FrameDriver* driver = nullptr);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/installers/system_installer.h"
+#include "app/scenes/named_scenes.h"
 #include "app/installers/world_installer.h"
 #include "app/system_loader.h"
 #include "content/ads/ad_screens.h"
@@ -41,7 +42,9 @@ namespace {
 constexpr const char* FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 constexpr int MOST_WORLDS = 999;
 
-void BuildLoadingScene(engine::Scene& scene) {
+}  // namespace
+
+void BuildLoadingScene(engine::Scene& scene, const Options& options) {
   // The ad layer wakes first, as it registers itself for the whole run and starts the publisher's stand-in.
   engine::Object& brisel = scene.Create("Brisel");
   brisel.Add<BriselManager>();
@@ -63,6 +66,8 @@ void BuildLoadingScene(engine::Scene& scene) {
   system.Add<SystemLoader>();
   content::AddLoadingScreen(scene, LoadingManager::Instance().Context());
 }
+
+namespace {
 
 void BuildWorld(engine::Scene& scene, int world) {
   std::string error;
@@ -87,7 +92,7 @@ void RegisterWorlds(engine::Scenes& scenes) {
 
 }  // namespace
 
-bool StartGame(engine::Engine& engine, const std::filesystem::path& dataDir, std::string& error) {
+bool StartGame(engine::Engine& engine, const Options& options, std::string& error) {
   auto font = engine::Font::Load(FONT);
   if (!font) {
     error = fmt::format("cannot read the game's font {} (install fonts-quicksand)", FONT);
@@ -95,7 +100,7 @@ bool StartGame(engine::Engine& engine, const std::filesystem::path& dataDir, std
   }
   engine::UiSystem::Get().SetFont(std::move(font));
   ZQXSDKSettings ads;
-  ads.analytics.folder = dataDir;
+  ads.analytics.folder = options.dataDir;
   ZQXSDKManager::Instance().Configure(ads);
   auto& resources = engine.Service<engine::Resources>();
   content::RegisterBiomes(resources);
@@ -109,8 +114,16 @@ bool StartGame(engine::Engine& engine, const std::filesystem::path& dataDir, std
     std::string why;
     if (!content::BuildShowcase(scene, why)) engine::Log::Error("{}", why);
   });
+  if (!options.scene.empty()) {
+    const NamedScene* named = FindNamedScene(options.scene);
+    if (!named) {
+      error = fmt::format("no scene '{}'; the scenes are: {}", options.scene, NamedSceneList());
+      return false;
+    }
+    return named->start(engine, options, error);
+  }
   // The loading scene is there from the first frame and stays for the whole run.
-  BuildLoadingScene(engine.scenes.CreateEmpty("Loading"));
+  BuildLoadingScene(engine.scenes.CreateEmpty("Loading"), options);
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "engine/input/keys.h"
+
 namespace platform {
 namespace {
 std::atomic<bool> quitSignal{false};
@@ -100,17 +102,18 @@ void Window::SetTextInput(bool on) {
 }
 
 static int KeyOf(SDL_Keycode k) {
+  using engine::Key;
   if ((k >= 'a' && k <= 'z') || (k >= '0' && k <= '9') || k == ' ') return k;
   switch (k) {
-    case SDLK_BACKSPACE: return BACKSPACE;
-    case SDLK_RETURN: return ENTER;
-    case SDLK_ESCAPE: return ESCAPE;
-    case SDLK_TAB: return TAB;
-    case SDLK_F1: return F1;
-    case SDLK_LEFT: return LEFT;
-    case SDLK_RIGHT: return RIGHT;
-    case SDLK_UP: return UP;
-    case SDLK_DOWN: return DOWN;
+    case SDLK_BACKSPACE: return Key::BACKSPACE;
+    case SDLK_RETURN: return Key::ENTER;
+    case SDLK_ESCAPE: return Key::ESCAPE;
+    case SDLK_TAB: return Key::TAB;
+    case SDLK_F1: return Key::F1;
+    case SDLK_LEFT: return Key::LEFT;
+    case SDLK_RIGHT: return Key::RIGHT;
+    case SDLK_UP: return Key::UP;
+    case SDLK_DOWN: return Key::DOWN;
     default: return 0;
   }
 }

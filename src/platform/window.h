@@ -26,10 +26,8 @@ struct AppEvents {
   bool resumed = false;
   bool resized = false;
   std::string text;           // typed text, for text fields
-  std::vector<int> keys;      // keys pressed: lower-case letters and digits as themselves, and the Key values
+  std::vector<int> keys;      // keys pressed, as engine::Key codes
 };
-
-enum Key { BACKSPACE = 8, ENTER = 13, ESCAPE = 27, TAB = 9, F1 = 0x1001, LEFT, RIGHT, UP, DOWN };
 
 class Window {
  public:

@@ -2,17 +2,13 @@
 // A field the player types into: a tap gives it the keyboard, typed text goes in at the end, backspace takes the
 // last character away and enter lets the keyboard go.
 #include "engine/core/ref.h"
+#include "engine/input/keys.h"
 #include "engine/reactive/subject.h"
 #include "engine/ui/pointer_target.h"
 
 namespace engine {
 
 class Text;
-
-struct TextFieldKeys {
-  static constexpr int BACKSPACE = 8;
-  static constexpr int ENTER = 13;
-};
 
 class TextField : public PointerTarget {
  public:

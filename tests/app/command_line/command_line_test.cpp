@@ -24,6 +24,10 @@ TEST(CommandLineTest, OptionsAndMistakes) {
       {{"tollmere", "--size", "big"}, false, 2, "--size wants WxH"},
       {{"tollmere", "--size", "10x10"}, false, 2, "--size wants WxH"},
       {{"tollmere", "--data-dir"}, false, 2, "tollmere: "},
+      {{"tollmere", "--debug-tools"}, true, 0, ""},
+      {{"tollmere", "--scene", "pet-test"}, true, 0, ""},
+      {{"tollmere", "--scene", "beach"}, false, 2, "showcase, pet-test, requirements-test"},
+      {{"tollmere", "--scene"}, false, 2, "tollmere: "},
   };
   for (const Case& c : cases) {
     auto r = app::ParseCommandLine(c.args);

@@ -140,7 +140,7 @@ TEST_F(StartupTest, BrokenDataStopsTheGameWithoutTouchingTheSave) {
   Run run(folder / "data", MONDAY_NOON);
   tollmere::ResourceFolder::Use(assets.string());
   std::string error;
-  ASSERT_TRUE(StartGame(*run.engine, folder / "data", error)) << error;
+  ASSERT_TRUE(StartGame(*run.engine, Options{.dataDir = folder / "data"}, error)) << error;
   for (int i = 0; i < 5 && !run.engine->QuitRequested(); i++) run.engine->Frame(.02f);
   EXPECT_TRUE(run.engine->QuitRequested());
   auto& problems = run.engine->Service<StartupProblems>().problems;
@@ -160,7 +160,7 @@ TEST_F(StartupTest, TheGameEntersIslandOneSavesOnQuitAndRestoresOnTheNextStart) 
   auto play = [&](int64_t now) {
     Run run(folder, now);
     std::string error;
-    EXPECT_TRUE(StartGame(*run.engine, folder, error)) << error;
+    EXPECT_TRUE(StartGame(*run.engine, Options{.dataDir = folder}, error)) << error;
     auto& loading = LoadingManager::Instance();
     run.engine->Frame(1 / 30.f);
     EXPECT_TRUE(loading.Context().IsLoading.Value()) << "the loading screen is up from the first frame";
