@@ -26,6 +26,7 @@ void BindPetScreens(engine::Container& c);  // the side panel, the pet screen an
 void BindTreasureBoxes(engine::Container& c);  // the boxes of the island, their opening and their rewards
 void BindFreeSupply(engine::Container& c);     // the free-supply spot, its drops and its reveal
 void BindOffers(engine::Container& c);         // the roaming supply offers, their timers and their window
+void BindShowcaseExtras(engine::Container& c);   // the showcase island's recording pieces and its extras
 void BindHeldBuffs(engine::Container& system);
 void BindTimedBuffs(engine::Container& system);  // the timed buffs and the efficiency buff's controller
 void BindOptions(engine::Container& system);     // the option screen's model and its screen
