@@ -102,18 +102,18 @@ void Window::SetTextInput(bool on) {
 }
 
 static int KeyOf(SDL_Keycode k) {
-  using engine::Key;
+  using engine::KeyCode;
   if ((k >= 'a' && k <= 'z') || (k >= '0' && k <= '9') || k == ' ') return k;
   switch (k) {
-    case SDLK_BACKSPACE: return Key::BACKSPACE;
-    case SDLK_RETURN: return Key::ENTER;
-    case SDLK_ESCAPE: return Key::ESCAPE;
-    case SDLK_TAB: return Key::TAB;
-    case SDLK_F1: return Key::F1;
-    case SDLK_LEFT: return Key::LEFT;
-    case SDLK_RIGHT: return Key::RIGHT;
-    case SDLK_UP: return Key::UP;
-    case SDLK_DOWN: return Key::DOWN;
+    case SDLK_BACKSPACE: return KeyCode::BACKSPACE;
+    case SDLK_RETURN: return KeyCode::ENTER;
+    case SDLK_ESCAPE: return KeyCode::ESCAPE;
+    case SDLK_TAB: return KeyCode::TAB;
+    case SDLK_F1: return KeyCode::F1;
+    case SDLK_LEFT: return KeyCode::LEFT;
+    case SDLK_RIGHT: return KeyCode::RIGHT;
+    case SDLK_UP: return KeyCode::UP;
+    case SDLK_DOWN: return KeyCode::DOWN;
     default: return 0;
   }
 }

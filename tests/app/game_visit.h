@@ -14,6 +14,7 @@
 #include "app/game_app.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/input/keys.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -92,6 +93,9 @@ class Visit : public FrameDriver {
   void BeforeFrame(engine::Engine& engine, engine::PointerInput& pointers) override {
     pointers.events = std::move(taps_);
     taps_.clear();
+    auto& keys = engine.Service<engine::KeyInput>().down;
+    keys.insert(keys.end(), presses_.begin(), presses_.end());
+    presses_.clear();
     if (++frames_ > settings_.maxFrames || next_ >= steps_.size()) {
       engine.RequestQuit();
       return;
@@ -120,6 +124,8 @@ class Visit : public FrameDriver {
     if (up_) taps_.push_back({.id = 1, .phase = engine::PointerEvent::Up, .position = *up_});
     up_.reset();
   }
+  // The key goes down in the next frame, straight to the game (a focused text field does not see it).
+  void Press(int key) { presses_.push_back(key); }
   void Wait(float seconds) { waitUntil_ = engine::Time::UnscaledNow() + seconds; }
   void Shoot(std::string name) { shot_ = std::move(name); }
   size_t Reached() const { return next_; }
@@ -136,6 +142,7 @@ class Visit : public FrameDriver {
   double waitUntil_ = 0;
   std::vector<engine::PointerEvent> taps_;
   std::optional<glm::vec2> up_;
+  std::vector<int> presses_;
   std::string shot_;
 };
 

@@ -42,6 +42,9 @@ void BindInvasions(engine::Container& c) {
   c.Bind<InvasionEventFirer>().NonLazy();
   c.Bind<InvasionHud>().NonLazy();
   c.Bind<InvasionReactions>().NonLazy();
+  BindInvasionDebugger(c);
 }
+
+void BindInvasionDebugger(engine::Container&) {}
 
 }  // namespace app

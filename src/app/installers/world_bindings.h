@@ -18,6 +18,7 @@ void BindStage(engine::Container& c);  // the intro, the stage clear, the held b
 void BindHud(engine::Container& c);    // the play screen's display and the tutorials
 void BindIslandTutorials(engine::Container& c, int sceneId);  // what the later islands teach besides
 void BindInvasions(engine::Container& c);   // invasions: their schedule, creatures, spawn points and reward boxes
+void BindInvasionDebugger(engine::Container& c);  // the invasion firer's page of the debug panel, when there is one
 void BindBlockBirds(engine::Container& c);  // the birds that keep a spawn point shut until fed
 void BindMonsters(engine::Container& c);    // monster zones and their monsters
 void BindEfficiency(engine::Container& c);  // the efficiency buff's firer and the potions of the island

@@ -27,11 +27,11 @@ void TextField::Type(std::string_view typed) {
 }
 
 void TextField::Key(int key) {
-  if (key == Key::BACKSPACE && !text.empty()) {
+  if (key == KeyCode::BACKSPACE && !text.empty()) {
     size_t at = text.size() - 1;
     while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) at--;
     text.erase(at);
-  } else if (key == Key::ENTER) {
+  } else if (key == KeyCode::ENTER) {
     Blur();
     submits_.OnNext(text);
   }

@@ -240,9 +240,9 @@ TEST_F(WidgetTest, TextFieldTakesTypingWhileFocused) {
   EXPECT_FALSE(ui.WantsTextInput());
   Tap({300, 300});
   EXPECT_TRUE(ui.WantsTextInput());
-  ui.Type("Wörld 12", {Key::BACKSPACE});
+  ui.Type("Wörld 12", {KeyCode::BACKSPACE});
   EXPECT_EQ(field.text, "Wörl");  // five characters kept, then one taken away
-  ui.Type("", {Key::ENTER});
+  ui.Type("", {KeyCode::ENTER});
   EXPECT_EQ(submitted, "Wörl");
   EXPECT_FALSE(ui.WantsTextInput());
   Tap({300, 300});
