@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/install_paths.h"
 #include "app/installers/system_installer.h"
 #include "app/scenes/named_scenes.h"
 #include "app/installers/world_installer.h"
@@ -39,7 +40,6 @@ using namespace tollmere;
 
 namespace {
 
-constexpr const char* FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 constexpr int MOST_WORLDS = 999;
 
 }  // namespace
@@ -93,9 +93,11 @@ void RegisterWorlds(engine::Scenes& scenes) {
 }  // namespace
 
 bool StartGame(engine::Engine& engine, const Options& options, std::string& error) {
-  auto font = engine::Font::Load(FONT);
+  if (auto installed = InstalledAssets()) ResourceFolder::Use(installed->string());
+  std::filesystem::path fontFile = FontFile();
+  auto font = engine::Font::Load(fontFile.string());
   if (!font) {
-    error = fmt::format("cannot read the game's font {} (install fonts-quicksand)", FONT);
+    error = fmt::format("cannot read the game's font {} (install fonts-quicksand)", fontFile.string());
     return false;
   }
   engine::UiSystem::Get().SetFont(std::move(font));
