@@ -199,13 +199,8 @@ bool SaveFolder::Recover() {
 
 bool SaveFolder::Restore() {
   // Move the whole commit that did not read aside, untouched, then bring the previous one back whole.
-  FileSystem::Path damaged = folder_ / DAMAGED, aside;
-  if (!files_.MakeFolder(damaged)) return false;
-  for (int n = 1;; n++) {
-    aside = damaged / fmt::format("{}-{}", generation_, n);
-    if (!files_.Exists(aside)) break;
-  }
-  if (!files_.MakeFolder(aside)) return false;
+  FileSystem::Path aside = NewDamagedFolder();
+  if (aside.empty()) return false;
   for (auto& name : files_.List(folder_))
     if ((EndsWith(name, DOCUMENT) || name == MANIFEST) && !files_.Rename(folder_ / name, aside / name)) return false;
 
@@ -231,6 +226,23 @@ bool SaveFolder::Restore() {
   generation_ = restored.generation;
   unsettled_ = false;
   return true;
+}
+
+FileSystem::Path SaveFolder::NewDamagedFolder() {
+  FileSystem::Path damaged = folder_ / DAMAGED, aside;
+  if (!files_.MakeFolder(damaged)) return {};
+  for (int n = 1;; n++) {
+    aside = damaged / fmt::format("{}-{}", generation_, n);
+    if (!files_.Exists(aside)) break;
+  }
+  return files_.MakeFolder(aside) ? aside : FileSystem::Path();
+}
+
+bool SaveFolder::KeepAside(const std::string& id) {
+  auto document = current_.find(id);
+  if (document == current_.end()) return true;  // nothing on the disk to keep
+  FileSystem::Path aside = NewDamagedFolder();
+  return !aside.empty() && files_.WriteDurably(Doc(aside, id), document->second) && files_.SyncFolder(aside);
 }
 
 bool SaveFolder::Commit(const Documents& changed) {

@@ -32,6 +32,9 @@ class SaveFolder {
   // One atomic commit of these documents over the current ones. False when the disk fails: call again, it settles
   // what the failed attempt left first.
   bool Commit(const Documents& changed);
+  // Copies a current document, as it is on the disk, into damaged/ before a commit replaces it: for a document
+  // that reads as JSON but that the game cannot use. False when the disk fails.
+  bool KeepAside(const std::string& id);
 
  private:
   struct Manifest {
@@ -52,6 +55,7 @@ class SaveFolder {
   bool Journal(const Manifest& m, const Documents& carried);
   bool Apply(const Manifest& m);
   bool Restore();
+  FileSystem::Path NewDamagedFolder();  // empty when the disk fails
 
   FileSystem& files_;
   FileSystem::Path folder_;

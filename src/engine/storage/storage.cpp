@@ -28,6 +28,7 @@ struct Storage::Writer {
   std::mutex mutex;
   std::condition_variable wake, idle;
   std::map<std::string, Json> pending;
+  std::set<std::string> asides;  // kept in damaged/ before the pending commit may replace them
   std::vector<std::string> messages;
   uint64_t failures = 0;
   bool busy = false;
@@ -37,21 +38,30 @@ struct Storage::Writer {
   void Run() {
     std::unique_lock lock(mutex);
     for (;;) {
-      wake.wait(lock, [&] { return stop || !pending.empty(); });
+      wake.wait(lock, [&] { return stop || !pending.empty() || !asides.empty(); });
       if (stop) return;
       std::map<std::string, Json> job = std::move(pending);
+      std::set<std::string> keep = std::move(asides);
       pending.clear();
+      asides.clear();
       busy = true;
       lock.unlock();
-      SaveFolder::Documents texts;
-      for (auto& [id, document] : job) texts[id] = document.Dump(true);
-      bool saved = folder.Commit(texts);
+      bool kept = true;
+      for (auto it = keep.begin(); it != keep.end() && kept;)
+        if ((kept = folder.KeepAside(*it))) it = keep.erase(it);
+      bool saved = kept;
+      if (kept && !job.empty()) {
+        SaveFolder::Documents texts;
+        for (auto& [id, document] : job) texts[id] = document.Dump(true);
+        saved = folder.Commit(texts);
+      }
       lock.lock();
       busy = false;
       if (!saved) {
         failures++;
-        messages.push_back(fmt::format("Saving {} document(s) failed; trying again", job.size()));
+        messages.push_back(fmt::format("Saving {} document(s) failed; trying again", job.size() + keep.size()));
         for (auto& [id, document] : job) pending.try_emplace(id, std::move(document));
+        asides.merge(keep);
         idle.notify_all();
         wake.wait_for(lock, retryDelay, [&] { return stop; });
         continue;
@@ -111,13 +121,16 @@ bool Storage::Open() {
   for (auto& [id, text] : writer->folder.Current())
     if (auto document = Json::Parse(text)) documents_[id] = std::move(*document);
   preferences_ = Json::MakeObject();
+  bool preferencesFit = true;
   if (auto found = documents_.find(PREFERENCES); found != documents_.end()) {
-    if (found->second.GetType() == Json::Type::Object) preferences_ = std::move(found->second);
+    preferencesFit = found->second.GetType() == Json::Type::Object;
+    if (preferencesFit) preferences_ = std::move(found->second);
     documents_.erase(found);
   }
   for (auto& [id, document] : staged_) documents_[id] = document;  // written before opening: still to be saved
   writer_ = std::move(writer);
   writer_->thread = std::thread([w = writer_.get()] { w->Run(); });
+  if (!preferencesFit) SetAside(PREFERENCES, "not an object");
   return true;
 }
 
@@ -142,6 +155,20 @@ void Storage::Write(std::string_view saveId, Json document) {
   }
   documents_[std::string(saveId)] = document;
   staged_[std::string(saveId)] = std::move(document);
+}
+
+void Storage::SetAside(std::string_view saveId, std::string_view why) {
+  if (!setAside_.emplace(saveId).second) {
+    Log::Warning("Save '{}': {}", saveId, why);
+    return;
+  }
+  Log::Warning("Save '{}' does not fit ({}): that record starts over, and its file is kept in damaged/", saveId, why);
+  if (!writer_ || abandoned_) return;
+  {
+    std::lock_guard lock(writer_->mutex);
+    writer_->asides.emplace(saveId);
+  }
+  writer_->wake.notify_all();
 }
 
 bool Storage::HasKey(std::string_view key) const { return preferences_.Has(key); }
@@ -216,9 +243,10 @@ bool Storage::Flush() {
     uint64_t before = writer_->failures;
     auto attempts = static_cast<uint64_t>(std::max(1, settings_.attemptsWhenFlushing));
     writer_->idle.wait(lock, [&] {
-      return (writer_->pending.empty() && !writer_->busy) || writer_->failures - before >= attempts;
+      return (writer_->pending.empty() && writer_->asides.empty() && !writer_->busy) ||
+             writer_->failures - before >= attempts;
     });
-    flushed = writer_->pending.empty() && !writer_->busy;
+    flushed = writer_->pending.empty() && writer_->asides.empty() && !writer_->busy;
   }
   Report();
   return flushed;

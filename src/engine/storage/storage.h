@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,10 @@ class Storage : public Lifetime {
   std::optional<Json> Read(std::string_view saveId) const;
   void Write(std::string_view saveId, Json document);  // staged until Commit
 
+  // A document that reads as JSON but not as what the game saved: says so in the log, once per document, and
+  // keeps its file in damaged/ before anything can be saved over it. The game then starts that record over.
+  void SetAside(std::string_view saveId, std::string_view why);
+
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   int GetInt(std::string_view key, int otherwise = 0) const;
@@ -75,6 +80,7 @@ class Storage : public Lifetime {
   std::unique_ptr<Writer> writer_;
   std::map<std::string, Json, std::less<>> documents_;
   std::map<std::string, Json, std::less<>> staged_;
+  std::set<std::string, std::less<>> setAside_;
   Json preferences_ = Json::MakeObject();
   bool preferencesChanged_ = false;
   bool abandoned_ = false;

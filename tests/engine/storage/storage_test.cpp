@@ -259,6 +259,36 @@ TEST_F(StorageTest, ASaveThatDoesNotReadIsMovedAsideAndThePreviousCommitUsedWhol
   }
 }
 
+TEST_F(StorageTest, ADocumentSetAsideIsKeptAsItWasBeforeTheNextCommitReplacesIt) {
+  // The disk fails once at each operation in turn: the copy must still land before the new commit does.
+  const int operations = OperationsOfACommit() + 6;
+  for (int k = -1; k < operations; k++) {
+    Clear();
+    { Save(*OpenStorage(), OLD); }
+    const fs::path save = folder / "save";
+    const std::string before = *DiskFileSystem()->Read(save / "alpha_level.json");
+    {
+      auto s = OpenStorage();
+      if (k >= 0) disk->Arm(FaultyDisk::Mode::FailOnce, k);
+      s->SetAside("alpha_level", "a level that is not a number");
+      s->SetAside("alpha_level", "asked twice");
+      s->SetAside("never_saved", "nothing on the disk");
+      Save(*s, NEW);
+      EXPECT_TRUE(s->Flush()) << "operation " << k;
+    }
+    disk->Arm(FaultyDisk::Mode::Healthy, 0);
+    auto aside = DiskFileSystem()->List(save / "damaged");
+    ASSERT_FALSE(aside.empty()) << "operation " << k;
+    EXPECT_EQ(DiskFileSystem()->Read(save / "damaged" / aside.back() / "alpha_level.json"), before)
+        << "operation " << k;
+    EXPECT_FALSE(fs::exists(save / "damaged" / aside.back() / "never_saved.json"));
+    auto s = OpenStorage();
+    auto held = Held(*s);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->progress, NEW.progress) << "operation " << k;
+  }
+}
+
 TEST_F(StorageTest, ASecondRunningCopyIsRefused) {
   auto first = OpenStorage();
   Storage second({.dataFolder = folder});

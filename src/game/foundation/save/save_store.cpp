@@ -21,6 +21,9 @@ std::optional<engine::Json> Load(std::string_view saveId) {
   if (auto* s = S()) return s->Read(saveId);
   return std::nullopt;
 }
+void SetAside(std::string_view saveId, std::string_view why) {
+  if (auto* s = S()) s->SetAside(saveId, why);
+}
 void Abandon() {
   if (auto* s = S()) s->Abandon();
 }

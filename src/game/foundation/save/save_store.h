@@ -19,6 +19,9 @@ void Use(engine::Storage* storage);  // for the running engine
 engine::Storage* Current();
 void Save(std::string_view saveId, engine::Json document);
 std::optional<engine::Json> Load(std::string_view saveId);
+// The saved document does not read as what the game wrote: logged, its file kept aside, and the caller starts
+// that record over. Safe to call for every value that does not fit.
+void SetAside(std::string_view saveId, std::string_view why);
 // The game found its data broken: nothing of this run may reach the saves.
 void Abandon();
 }  // namespace SaveStore
