@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/gui/gui.h"
 #include "engine/input/keys.h"
 #include "engine/render/camera.h"
 #include "engine/render/icons.h"
@@ -116,8 +117,11 @@ int RunGame(Options options, FrameDriver* driver) {
       window->Poll(pointers, events);
       if (events.quit) engine.RequestQuit();
       auto& widgets = engine::UiSystem::Get();
-      // Keys go to the text field that has the keyboard, else to the game.
-      if (widgets.WantsTextInput())
+      auto& panels = engine::Gui::Get();
+      // Keys go to the text field that has the keyboard (a panel's first), else to the game.
+      if (panels.WantsTextInput())
+        panels.Type(events.text, events.keys);
+      else if (widgets.WantsTextInput())
         widgets.Type(events.text, events.keys);
       else
         keys.down = events.keys;
@@ -126,7 +130,7 @@ int RunGame(Options options, FrameDriver* driver) {
       if (events.paused || events.focusLost) SaveProgress(engine);
       if (events.paused) audio.Pause(true);
       if (events.resumed) audio.Pause(false);
-      window->SetTextInput(widgets.WantsTextInput());
+      window->SetTextInput(widgets.WantsTextInput() || panels.WantsTextInput());
       glm::ivec2 screen = window->DrawableSize();
       AimUi(screen);
 
@@ -138,7 +142,9 @@ int RunGame(Options options, FrameDriver* driver) {
 
       if (driver->WantsDrawing()) {
         renderer->Draw(screen);
-        ui->Draw(engine::UiSystem::Get().Draw(), screen);
+        engine::DrawList list = engine::UiSystem::Get().Draw();
+        engine::Gui::Get().Draw(list);  // the developer panels over everything
+        ui->Draw(list, screen);
         driver->AfterDrawing(screen);
         window->Swap();
       }

@@ -44,6 +44,13 @@ Tie Engine::On(Phase phase, Lifetime& owner, std::function<void()> hook) {
   });
 }
 
+Tie Engine::OnFirst(Phase phase, Lifetime& owner, std::function<void()> hook) {
+  Tie tie = On(phase, owner, std::move(hook));
+  auto& list = hooks_[static_cast<size_t>(phase)];
+  std::rotate(list.begin(), list.end() - 1, list.end());
+  return tie;
+}
+
 void Engine::Run(Phase phase) {
   // Hooks added while running wait for the next time; removed ones are skipped.
   auto& list = hooks_[static_cast<size_t>(phase)];

@@ -53,6 +53,8 @@ class Engine : public Lifetime {
   void RequestQuit() { quit_ = true; }
 
   Tie On(Phase phase, Lifetime& owner, std::function<void()> hook);
+  // Ahead of the phase's other hooks, for a module that must see the phase's input before the rest.
+  Tie OnFirst(Phase phase, Lifetime& owner, std::function<void()> hook);
 
   // A service that lives as long as the engine, made on first use; they end in the reverse order of their making.
   template <class T>

@@ -163,7 +163,7 @@ void UiSystem::HandlePointers(PointerInput& input) {
         if (auto* t = held->second.target.Get()) t->OnCancel();
         captures_.erase(held);
       }
-      Press(e);
+      if (!e.claimed) Press(e);  // one that a layer over the canvases took is not theirs
       continue;
     }
     if (held == captures_.end()) continue;
