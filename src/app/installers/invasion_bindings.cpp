@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/di/container.h"
 #include "game/ads/rv_popup_manager.h"
+#include "game/debug/world_debuggers.h"
 #include "game/alpha/alpha_dragon_camera.h"
 #include "game/alpha/alpha_dragon_controller.h"
 #include "game/foundation/sequences/guide_camera_controller.h"
@@ -45,6 +46,7 @@ void BindInvasions(engine::Container& c) {
   BindInvasionDebugger(c);
 }
 
-void BindInvasionDebugger(engine::Container&) {}
+// Binds nothing the island needs: the page joins the debug panel only when the panel is there.
+void BindInvasionDebugger(engine::Container& c) { c.Bind<InvasionEventFirer::Debugger>(); }
 
 }  // namespace app

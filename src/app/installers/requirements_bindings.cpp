@@ -3,6 +3,7 @@
 #include "engine/di/container.h"
 #include "game/ads/rewarded_ad_adapter.h"
 #include "game/alpha/alpha_dragon_controller.h"
+#include "game/debug/world_debuggers.h"
 #include "game/foundation/cameras/camera_manager.h"
 #include "game/foundation/data/world_data_corrector.h"
 #include "game/foundation/sequences/guide_camera_controller.h"
@@ -23,6 +24,7 @@ void BindRequirements(engine::Container& c) {
   c.Bind<UpgradeCompleteSequencePlayer>().NonLazy();
   c.Bind<UpgradeMerchantController>().NonLazy();
   c.Bind<UpgradeMerchantRevealSequencePlayer>().NonLazy();
+  c.Bind<UpgradeMerchantDebugger>();  // the merchant's page of the debug panel, when there is one
 }
 
 }  // namespace app

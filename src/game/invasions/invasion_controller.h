@@ -106,6 +106,7 @@ class InvasionEventController : public engine::Lifetime {
 
 class InvasionEventFirer : public engine::Lifetime {
  public:
+  class Debugger;  // its page of the debug panel
   ~InvasionEventFirer() override { EndWork(); }
   void Inject(InvasionEventController& controller, World& world, AlphaDragonController& alpha,
               IEfficiencyBuffState* efficiency);

@@ -6,6 +6,7 @@
 #include "engine/device/device.h"
 #include "engine/di/container.h"
 #include "game/ads/zqx_sdk_manager.h"
+#include "game/debug/debug_gui_loader.h"
 #include "game/foundation/save/save_store.h"
 #include "game/options/option_setting.h"
 
@@ -76,9 +77,17 @@ void OptionContext::Tap(Spot spot) {
 
 }  // namespace Contexts::Option
 
-void OptionUI::Inject(Contexts::Option::OptionContext& context, BGMManager& music, SFXManager& effects) {
+void Contexts::Option::OptionContext::SetDebugLoader(DebugGUILoader* loader) { debugLoader_ = loader; }
+
+void Contexts::Option::OptionContext::OnClickDebug() {
+  if (DebugGUILoader* loader = debugLoader_.Get()) loader->ShowMobileDebug();
+}
+
+void OptionUI::Inject(Contexts::Option::OptionContext& context, BGMManager& music, SFXManager& effects,
+                      DebugGUILoader* debug) {
   context_ = &context;
   context.SetSoundManager({&music, &effects});
+  if (debug) context.SetDebugLoader(debug);
 }
 
 }  // namespace tollmere

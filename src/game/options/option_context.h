@@ -8,11 +8,14 @@
 
 #include "engine/core/component.h"
 #include "engine/core/lifetime.h"
+#include "engine/core/ref.h"
 #include "engine/di/injectable.h"
 #include "engine/reactive/property.h"
 #include "game/foundation/audio_fx/sound_managers.h"
 
 namespace tollmere {
+
+class DebugGUILoader;
 
 namespace Contexts::Option {
 
@@ -51,8 +54,10 @@ class OptionContext : public engine::Lifetime {
   void OnClickDebugA() { Tap(Spot::A); }
   void OnClickDebugB() { Tap(Spot::B); }
   void OnClickDebugC() { Tap(Spot::C); }
-  // The debug button would open the debug panel; the game has none composed, so the button does nothing.
-  void OnClickDebug() {}
+  // The debug panel, when the debug tools are composed.
+  void SetDebugLoader(DebugGUILoader* loader);
+  // The debug button: opens or closes the debug panel; without one it does nothing.
+  void OnClickDebug();
 
   int DebugCounter() const { return _debugCounter; }
   static bool ReadSwitch(const char* key);
@@ -62,6 +67,7 @@ class OptionContext : public engine::Lifetime {
 
   std::map<SoundType, ISoundManager*> managers_;
   int _debugCounter = 0;
+  engine::Ref<DebugGUILoader> debugLoader_;
 };
 
 }  // namespace Contexts::Option
@@ -70,7 +76,8 @@ class OptionContext : public engine::Lifetime {
 // choices hold before the screen is ever opened.
 class OptionUI : public engine::Component, public engine::Injectable<OptionUI> {
  public:
-  void Inject(Contexts::Option::OptionContext& context, BGMManager& music, SFXManager& effects);
+  void Inject(Contexts::Option::OptionContext& context, BGMManager& music, SFXManager& effects,
+              DebugGUILoader* debug);
   Contexts::Option::OptionContext* Context() const { return context_; }
 
  private:

@@ -51,6 +51,7 @@ std::optional<CollectableData> CollectableDatabase::ParseAsset(std::string_view 
   if (faults) return std::nullopt;
   return CollectableData{
       .id = static_cast<int>(d["id"].AsInt()),
+      .name = std::filesystem::path(fileName).stem().string(),
       .icon = d["icon"].AsString(),
       .spriteTextId = d["spriteTextId"].AsString(),
       .tradeValue = d["tradeValue"].AsFloat(),

@@ -13,6 +13,7 @@ namespace tollmere {
 
 struct CollectableData {
   int id = 0;
+  std::string name;          // the asset's own name ("fruit" for fruit.json)
   std::string icon;          // sprite path
   std::string spriteTextId;  // the sprite name used inline in text: "<sprite name=\"fruit\"> x 3"
   float tradeValue = 0;      // what the gem trader and block birds count

@@ -25,5 +25,6 @@ void Unlock() {
 void SetLock(bool locked) { locked ? Lock() : Unlock(); }
 bool IsLocked() { return Door().locks > 0; }
 int Count() { return Door().locks; }
+void Release() { Door().locks = 0; }
 
 }  // namespace tollmere::JoystickLock

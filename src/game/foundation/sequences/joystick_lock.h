@@ -8,6 +8,7 @@ void Lock();
 void Unlock();  // never below zero
 void SetLock(bool locked);  // true locks once more, false unlocks once
 bool IsLocked();
+void Release();  // every lock given back: the world that held them is gone
 int Count();
 }  // namespace JoystickLock
 

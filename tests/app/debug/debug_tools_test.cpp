@@ -1,0 +1,222 @@
+// The real game with and without the debug tools. With them, the option screen's debug button opens the panel
+// over island 1; each page is shown, goods are given to the bag and to the head-start stock, and Load World takes
+// the player to island 2 from its intro. With DEBUG_TOOLS_SHOTS set to a folder it saves a picture of the menu and
+// of each page (DEBUG_TOOLS_SIZE, as 540x960, picks the window).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/game_visit.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/gui/gui.h"
+#include "game/debug/collectable_debugger.h"
+#include "game/debug/debug_gui_loader.h"
+#include "game/debug/i_debug_gui.h"
+#include "game/foundation/data/collectable_database.h"
+#include "game/foundation/data/database.h"
+#include "game/foundation/data/game_context.h"
+#include "game/foundation/data/player_status_database.h"
+#include "game/foundation/loading/loading_manager.h"
+#include "game/foundation/sequences/joystick_lock.h"
+#include "game/goods/aligned_stock.h"
+#include "game/goods/world_head_start_stock.h"
+#include "game/hud/game_play_side_ui.h"
+#include "game/options/option_context.h"
+#include "game/player/player.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tollmere;
+using Contexts::Option::OptionContext;
+
+fs::path DataFolder(const char* name) {
+  fs::path data = fs::temp_directory_path() / fs::path(std::string("tollmere-") + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  return data;
+}
+
+std::optional<glm::vec2> ShownAt(const std::string& text) {
+  for (auto& shown : engine::Gui::Get().ShownControls())
+    if (shown.text == text) return shown.rect.Centre();
+  return std::nullopt;
+}
+
+int Held(Player& player, int id) { return player.inventory ? player.inventory->GetCollectableCount(id) : 0; }
+
+TEST(DebugTools, ThePanelOpensFromTheOptionScreenAndItsPagesChangeTheGame) {
+  fs::path data = DataFolder("debug-tools");
+  Visit* visit = nullptr;
+  OptionContext* options = nullptr;
+  DebugGUILoader* loader = nullptr;
+  auto Tap = [&](std::string text) {
+    return [&, text](engine::Engine&) {
+      auto at = ShownAt(text);
+      if (!at) return false;
+      visit->Tap(*at);
+      return true;
+    };
+  };
+  auto Lift = [&](engine::Engine&) {
+    visit->Lift();
+    visit->Wait(.3f);
+    return true;
+  };
+  auto Shot = [&](std::string name) {
+    return [&, name](engine::Engine&) {
+      visit->Shoot(name);
+      return true;
+    };
+  };
+  std::vector<std::string> menu;
+  int fruitBefore = 0, fruitAfter = 0, stockBefore = 0, stockAfter = 0;
+  bool leftUnlocked = false, startsFromIntro = false, pagesRenewed = false;
+
+  std::vector<Step> steps = {
+      {"island 1 is playable", [&](engine::Engine& e) {
+         auto* side = InWorld<GamePlaySideUI>(e, "World001");
+         auto* ui = InWorld<OptionUI>(e, "Loading");
+         loader = InWorld<DebugGUILoader>(e, "Loading");
+         if (!side || !side->IsEnabled() || !ui || !ui->Context() || !loader) return false;
+         options = ui->Context();
+         visit->Wait(1.f);
+         return true;
+       }},
+      {"the debug button opens the menu", [&](engine::Engine&) {
+         options->OnClickDebug();
+         return true;
+       }},
+      {"the menu lists every page", [&](engine::Engine&) {
+         for (IDebugGUI* page : loader->Pages()) menu.push_back(page->Name());
+         return true;
+       }},
+      {"", Shot("0-menu")},
+  };
+  const char* pages[] = {"Load World", "Collectable", "Pet Debugger", "Gem Debugger", "Skin Debugger", "Upgrade",
+                         "Invasion Firer"};
+  for (int i = 0; i < 7; i++) {
+    steps.push_back({std::string("open ") + pages[i], Tap(pages[i])});
+    steps.push_back({"", Lift});
+    steps.push_back({"", Shot(std::to_string(i + 1) + "-" + pages[i])});
+    steps.push_back({"back to the menu", Tap("Back")});
+    steps.push_back({"", Lift});
+  }
+  std::vector<Step> play = {
+      {"open Collectable", Tap("Collectable")},
+      {"", Lift},
+      {"count the fruit", [&](engine::Engine& e) {
+         auto* player = InWorld<Player>(e, "World001");
+         auto* start = InWorld<WorldHeadStartStock>(e, "World001");
+         if (!player || !start || !start->GetAlignedStock()) return false;
+         fruitBefore = Held(*player, Goods::FRUIT);
+         stockBefore = start->GetAlignedStock()->StockedCount();
+         return true;
+       }},
+      {"give a fruit", Tap("fruit")},
+      {"", Lift},
+      {"give to the stock instead", Tap("Give To Player")},
+      {"", Lift},
+      {"give a fruit to the stock", Tap("fruit")},
+      {"", Lift},
+      {"count again", [&](engine::Engine& e) {
+         fruitAfter = Held(*InWorld<Player>(e, "World001"), Goods::FRUIT);
+         stockAfter = InWorld<WorldHeadStartStock>(e, "World001")->GetAlignedStock()->StockedCount();
+         return true;
+       }},
+      {"back", Tap("Back")},
+      {"", Lift},
+      {"open Load World", Tap("Load World")},
+      {"", Lift},
+      {"type 2", [&](engine::Engine&) {
+         auto field = engine::Gui::Get().ShownControls();
+         if (field.empty()) return false;
+         visit->Tap(field[0].rect.Centre());
+         return true;
+       }},
+      {"", Lift},
+      {"", [&](engine::Engine&) {
+         engine::Gui::Get().Type("2", {});
+         return true;
+       }},
+      {"load it", [&](engine::Engine& e) {
+         auto buttons = engine::Gui::Get().ShownControls();
+         if (buttons.size() < 2 || buttons[0].text != "2") return false;
+         visit->Tap(buttons[1].rect.Centre());
+         return true;
+       }},
+      {"", Lift},
+      {"island 2 plays its intro", [&](engine::Engine& e) {
+         if (LoadingManager::Instance().Loading() || !e.scenes.Get("World002")) return false;
+         auto* status = DatabaseCenter::Get<PlayerStatusDatabase>();
+         startsFromIntro = status && status->GetWorld() == 2;
+         std::vector<std::string> now;
+         for (IDebugGUI* page : loader->Pages()) now.push_back(page->Name());
+         pagesRenewed = now == menu && !e.scenes.Get("World001");
+         return true;
+       }},
+      {"the intro ends and the stick is free", [&](engine::Engine& e) {
+         auto* status = DatabaseCenter::Get<PlayerStatusDatabase>();
+         if (!status || !status->IsIntroShown()) return false;
+         visit->Wait(1.f);
+         return true;
+       }},
+      {"", [&](engine::Engine&) {
+         leftUnlocked = !JoystickLock::IsLocked();
+         return true;
+       }},
+  };
+  steps.insert(steps.end(), play.begin(), play.end());
+  Visit driver(std::move(steps), {.shots = ShotsFolder("DEBUG_TOOLS_SHOTS")});
+  visit = &driver;
+  Options run{.dataDir = data, .debugTools = true};
+  ScreenSizeFrom("DEBUG_TOOLS_SIZE", run.size);
+  RunGame(run, &driver);
+  fs::remove_all(data);
+
+  ASSERT_TRUE(driver.Finished()) << "stuck at: " << driver.Stuck();
+  EXPECT_EQ(menu, (std::vector<std::string>{"Load World", "Collectable", "Pet Debugger", "Gem Debugger",
+                                            "Skin Debugger", "Upgrade", "Invasion Firer"}));
+  EXPECT_EQ(fruitAfter, fruitBefore + 1) << "with Give To Player on, the fruit goes into the bag";
+  EXPECT_EQ(stockAfter, stockBefore + 1) << "with it off, into the head-start stock";
+  EXPECT_TRUE(startsFromIntro) << "Load World 2 sets the saved world to 2";
+  EXPECT_TRUE(pagesRenewed) << "island 1's pages leave and island 2's join at the end";
+  EXPECT_TRUE(leftUnlocked) << "the island left behind holds no lock on the stick";
+}
+
+TEST(DebugTools, WithoutThemNothingOpens) {
+  fs::path data = DataFolder("no-debug-tools");
+  Visit* visit = nullptr;
+  bool nothing = false;
+  std::vector<Step> steps = {
+      {"island 1 is playable", [&](engine::Engine& e) {
+         auto* side = InWorld<GamePlaySideUI>(e, "World001");
+         auto* ui = InWorld<OptionUI>(e, "Loading");
+         if (!side || !side->IsEnabled() || !ui || !ui->Context()) return false;
+         ui->Context()->OnClickDebug();
+         // Every key the panel knows, and three fingers held long, then landing together.
+         for (int key : {engine::KeyCode::ESCAPE, int('1'), int('4')}) visit->Press(key);
+         visit->Wait(.5f);
+         return true;
+       }},
+      {"nothing is shown", [&](engine::Engine& e) {
+         nothing = engine::Gui::Get().ShownControls().empty() && !InWorld<DebugGUILoader>(e, "Loading") &&
+                   !GameContext::EnterDebugOnce();
+         return true;
+       }},
+  };
+  Visit driver(std::move(steps), {.drawing = false});
+  visit = &driver;
+  Options run{.dataDir = data};
+  RunGame(run, &driver);
+  fs::remove_all(data);
+  ASSERT_TRUE(driver.Finished()) << "stuck at: " << driver.Stuck();
+  EXPECT_TRUE(nothing) << "without the debug tools the debug button does nothing and no panel exists";
+}
+
+}  // namespace
+}  // namespace app
