@@ -11,11 +11,10 @@
 #include "engine/core/ref.h"
 #include "engine/di/injectable.h"
 #include "engine/reactive/property.h"
+#include "game/debug/debug_gui_loader.h"
 #include "game/foundation/audio_fx/sound_managers.h"
 
 namespace tollmere {
-
-class DebugGUILoader;
 
 namespace Contexts::Option {
 
