@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/install_paths.h"
+#include "app/installers/debug_installer.h"
 #include "app/installers/system_installer.h"
 #include "app/scenes/named_scenes.h"
 #include "app/installers/world_installer.h"
@@ -61,8 +62,10 @@ void BuildLoadingScene(engine::Scene& scene, const Options& options) {
   scene.Create("LoadingManager").Add<LoadingManager>();
   scene.Create("WorldSceneManager").Add<WorldSceneManager>();
   engine::Object& system = scene.Create("System");
-  system.Add<SceneContext>(std::vector<SceneContext::Install>{[](engine::Container& c) { c.Install(SystemInstaller{}); }},
-                           true);
+  std::vector<SceneContext::Install> installs{[](engine::Container& c) { c.Install(SystemInstaller{}); }};
+  if (options.debugTools)
+    installs.push_back([&scene](engine::Container& c) { c.Install(DebugInstaller{.scene = &scene}); });
+  system.Add<SceneContext>(std::move(installs), true);
   system.Add<SystemLoader>();
   content::AddLoadingScreen(scene, LoadingManager::Instance().Context());
 }
