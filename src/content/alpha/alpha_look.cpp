@@ -41,9 +41,9 @@ namespace content {
 namespace {
 
 // The dragon: majestic at the last level, a hatchling in its shell at the first.
-// Each island's species stands apart by its outline: horns, wings, tail and build. There are four built species
-// for six islands, so the tropic one is the ember dragon drawn long and lean in the lagoon's colours, and the
-// volcano's is the crag dragon drawn stocky in the red of its lava.
+// Each island's species stands apart by its outline: horns, wings, tail and build. Islands 4 and 6 draw the ember
+// and crag dragons anew: the tropic one long and lean in the lagoon's colours, the volcano's stocky in the red of
+// its lava. From island 7 each has a species of its own: the serpent, the three-horned, the sea dragon, the wyvern.
 struct AlphaSpecies {
   int type;
   DragonKind kind;
@@ -57,6 +57,10 @@ constexpr AlphaSpecies SPECIES[] = {
     {4, DragonKind::Ember, {.84f, 1.12f, 1.22f}, {.55f, 1.05f, 1.45f, 1}},
     {5, DragonKind::Frost},
     {6, DragonKind::Crag, {1.14f, .96f, 1.04f}, {1.5f, .72f, .5f, 1}},  // the volcano's: stocky, lava red
+    {7, DragonKind::Serpent},
+    {8, DragonKind::Thorn},
+    {9, DragonKind::Reef},
+    {10, DragonKind::Wyvern},
 };
 constexpr float ALPHA_SIZE = 2.05f, SWELL = 1.25f;
 constexpr glm::vec3 MOUTH{0, .78f, .42f};         // of the model's height and depth, from its feet

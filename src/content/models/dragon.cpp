@@ -41,6 +41,17 @@ void AddHorn(Kit& k, const Species& s, float age) {
         k.At({.2f * i, .46f - .07f * i * i, .12f - .14f * i}, {8.f - 14 * i, 0, -24.f * i}, (.5f + .6f * age) * (1 - .2f * i), [&] {
           k.Lathe({}, {{.1f, -.1f}, {.17f, .45f}, {0, .85f}}, {0x8CB8FF, 0xFFFFFF, 1}, 5).Facet();
         });
+      break;
+    case Horns::Triple:  // the brow horns reach forward; the nose horn is the head's own
+      k.At({.28f, .42f, .02f}, {}, .5f + .75f * age, [&] {
+        k.Tube({{{0, 0, 0}, .17f}, {{.07f, .28f, .1f}, .12f}, {{.05f, .46f, .34f}, .07f}, {{0, .5f, .55f}, .02f}}, palette::Ivory);
+      });
+      break;
+    case Horns::Spikes:
+      for (int i = 0; i < 3; i++)
+        k.At({.2f + .13f * i, .4f - .08f * i, -.08f - .17f * i}, {-35.f - 12 * i, 0, -24.f - 14 * i}, (.5f + .55f * age) * (1 - .16f * i), [&] {
+          k.Lathe({}, {{.1f, 0}, {.06f, .32f}, {0, .62f}}, {s.accent, s.accentTip, .6f}, 6);
+        });
   }
 }
 
@@ -77,6 +88,13 @@ void AddWing(Kit& k, const Species& s) {
     case Wings::Fin:
       k.Puff({{0, 0}, {.2f, 1}, {.6f, 1.35f}, {.8f, .85f}, {1.4f, .95f}, {1.15f, .4f}, {1.5f, .05f}, {.7f, -.2f}}, {.3f, .25f}, .05f, web);
       for (vec3 tip : {vec3(.5f, 1.25f, 0), vec3(1.3f, .88f, 0), vec3(1.4f, .08f, 0)}) k.Tube({{{0, 0, 0}, .1f}, {tip, .04f}}, bone);
+      break;
+    case Wings::Fins:
+      for (int i = 0; i < 3; i++)
+        k.At({0, 0, i * .05f}, {0, 0, -8.f - i * 36}, 1 - i * .17f, [&] {
+          k.Puff({{0, 0}, {.4f, .2f}, {.95f, .7f}, {1.3f, 1.15f}, {.75f, 1.05f}, {.3f, .62f}}, {.55f, .55f}, .04f, web);
+          k.Tube({{{0, 0, 0}, .08f}, {{.7f, .55f, 0}, .05f}, {{1.25f, 1.1f, 0}, .02f}}, bone);
+        });
   }
 }
 
@@ -137,6 +155,10 @@ void AddHead(Kit& k, const Species& s, float age, Outfit outfit) {
         k.Tube({{{0, 0, 0}, .08f}, {{0, .22f, 0}, .115f}, {{0, .46f, 0}, .02f}}, {s.accent, s.accentTip}, .45f);
       });
   });
+  if (s.horns == Horns::Triple && outfit != Outfit::Shell)
+    k.At(skull.On({0, .5f, 1}, .6f + .6f * age), [&] {
+      k.Tube({{{0, 0, -.04f}, .13f}, {{0, .06f, .2f}, .08f}, {{0, .18f, .36f}, .02f}}, palette::Ivory);
+    });
   if (outfit == Outfit::None && s.horns != Horns::Crystal)
     for (int i = 0; i < 3; i++)
       k.At(skull.On({0, 1, .3f - .55f * i}, .8f + .4f * age), [&] { k.Tube({{{0, 0, -.03f}, .1f}, {{0, .03f, .17f}, .03f}}, {s.accent, s.accentTip}); });
@@ -151,21 +173,23 @@ Model Dragon(const Species& s, float age, Outfit outfit, float detail) {
   Kit k(detail);
   Paint hide{s.dark, s.skin}, trim{s.accent, s.accentTip};
   float hip = (.54f + .18f * age) * s.plump, chest = 1 + .3f * age, top = 1.2f + age * (.42f + .45f * s.neck);
-  std::vector<Knot> spine{{{0, hip, 0}, hip}, {{0, chest, .04f}, hip * .8f}, {{0, glm::mix(chest, top, .55f), .02f}, hip * .54f}, {{0, top, .08f}, hip * .45f}};
+  // A neck longer than the recipe's sways back and then forward, so that it reads as a neck from the front.
+  float sway = std::max(s.neck - 1, 0.f) * age;
+  std::vector<Knot> spine{{{0, hip, 0}, hip}, {{0, chest, .04f}, hip * .8f}, {{0, glm::mix(chest, top, .55f), .02f - .16f * sway}, hip * .54f}, {{0, top, .08f + .12f * sway}, hip * .45f}};
   k.Tube(spine, hide).Stain(s.belly, [&](vec3 p) { return .74f - glm::normalize(vec2(p.x, p.z + 1e-4f)).y; }, 4.2f);
   if (outfit == Outfit::Scarf) k.Hoop({0, top - .16f, .08f}, .4f, .12f, 0xFFD23C).Tube({{{.25f, top - .2f, .45f}, .09f}, {{.34f, top - .55f, .58f}, .13f}}, 0xFFD23C, .4f);
   if (age > GROWN)
     k.At({0, chest + .4f, .06f}, {24, 0, 0}, 1, [&] {
       k.Hoop({}, hip * .62f, .085f, palette::Gold).Ball({0, -.1f, hip * .74f}, {.19f, .19f, .08f}, palette::Gold).Ball({0, -.1f, hip * .74f + .05f}, {.12f, .12f, .07f}, {s.iris, 0xB0FFF0, 1});
     });
-  k.OnJoint(Head, {0, top, .08f}, [&] { k.At({0, .38f, .1f}, {}, 1.2f - .1f * age, [&] { AddHead(k, s, age, outfit); }); });
+  k.OnJoint(Head, {0, top, .08f + .12f * sway}, [&] { k.At({0, .38f, .1f}, {}, 1.2f - .1f * age, [&] { AddHead(k, s, age, outfit); }); });
 
   k.Both([&] {
     k.OnJoint(WingL, {hip * .5f, chest + .05f, -hip * .5f}, [&] {
       k.At({}, {-16, 10, age > GROWN ? 9 : -8}, (.66f + .85f * age * age + .1f * age) * s.span, [&] { AddWing(k, s); });
       if (age > GROWN) k.At({.1f, -.1f, -.25f}, {-16, 14, -30}, 1.1f, [&] { AddWing(k, s); });
     });
-    k.OnJoint(ArmL, {hip * .68f, chest - .04f, hip * .3f}, [&] {
+    if (s.arms) k.OnJoint(ArmL, {hip * .68f, chest - .04f, hip * .3f}, [&] {
       k.At({}, {}, .85f + .4f * age, [&] {
         k.Tube({{{0, 0, 0}, .14f}, {{.1f, -.16f, .16f}, .12f}, {{.03f, -.17f, .34f}, .125f}}, {s.skin, s.skin});
         if (detail > .9f)
@@ -186,7 +210,7 @@ Model Dragon(const Species& s, float age, Outfit outfit, float detail) {
     k.Skin(22, 7, palette::Ivory, [&](int u, int v) { return vec4(Around(u * 360.f / 22, cup[v].x, cup[v].y + (v / 2 == 2) * (u % 2 * .2f - .04f)), std::min(v / 3.f, 1.f)); });
   }
   k.OnJoint(Tail, {0, outfit == Outfit::Shell ? .55f : .36f, -hip * .5f}, [&] {
-    k.At({}, {}, (.72f + .5f * age) * std::sqrt(s.plump), [&] {
+    k.At({}, {}, (.72f + .5f * age) * std::sqrt(s.plump) * s.tail, [&] {
       std::vector<Knot> tail{{{0, .05f, 0}, .33f}, {{.4f, -.06f, -.42f}, .25f}, {{.98f, -.1f, -.25f}, .18f}, {{1.32f, .02f, .15f}, .12f}, {{1.42f, .3f, .3f}, .07f}};
       k.Tube(tail, {s.dark, s.skin});
       for (float t : {.25f, .42f, .58f}) {
@@ -196,10 +220,18 @@ Model Dragon(const Species& s, float age, Outfit outfit, float detail) {
       k.At(tail.back().p, {-10, 0, -10}, .85f, [&] { AddTailTip(k, s); });
     });
   });
-  for (float t : {.1f, .4f, .75f}) {
-    Knot n = Along(spine, t);
-    k.Tube({{n.p - vec3(0, 0, n.r * .9f), .13f}, {n.p - vec3(0, -.1f, n.r + .2f), .03f}}, trim);
-  }
+  if (s.sail)
+    for (float t : {.12f, .32f, .52f, .72f, .9f}) {
+      Knot n = Along(spine, t);
+      k.At(n.p - vec3(0, 0, n.r * .8f), {0, 90, 0}, .55f + .35f * age, [&] {
+        k.Puff({{-.28f, 0}, {.3f, 0}, {.06f, .5f}, {-.36f, .44f}}, {-.05f, .2f}, .04f, trim);
+      });
+    }
+  else
+    for (float t : {.1f, .4f, .75f}) {
+      Knot n = Along(spine, t);
+      k.Tube({{n.p - vec3(0, 0, n.r * .9f), .13f}, {n.p - vec3(0, -.1f, n.r + .2f), .03f}}, trim);
+    }
   return k.Done();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// One recipe for every dragon: the four species at any age, in outfits, and the alpha dragon's levels.
+// One recipe for every dragon: every species at any age, in outfits, and the alpha dragon's levels.
 // Age stretches the neck, snout, horns and wings and hardly the head.
 #include "content/models/species.h"
 #include "engine/mesh/kit.h"

@@ -1,4 +1,4 @@
-// Islands 2 to 5: their files read and stand on their own land, and their tables hold the campaign together.
+// Islands 2 to 10: their files read and stand on their own land, and their tables hold the campaign together.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 namespace content {
 namespace {
 
-constexpr int FIRST = 2, LAST = 6;
+constexpr int FIRST = 2, LAST = 10;
 constexpr float PLACE_CLEARANCE = 3.5f;  // a place's middle from the cliff top
 
 std::string Asset(const std::string& path) { return std::string(TOLLMERE_ASSETS) + "/" + path; }
@@ -72,7 +72,8 @@ TEST(IslandsTest, EachIslandStandsOnItsOwnLand) {
 }
 
 TEST(IslandsTest, BiomesFollowTheCampaign) {
-  const std::pair<int, const char*> expected[] = {{2, "meadow"}, {3, "autumn"}, {4, "tropic"}, {5, "snow"}};
+  const std::pair<int, const char*> expected[] = {{2, "meadow"}, {3, "autumn"}, {4, "tropic"}, {5, "snow"}, {6, "volcano"},
+                                                  {7, "tropic"}, {8, "autumn"}, {9, "snow"}, {10, "volcano"}};
   std::map<int, std::string> table;
   for (auto& row : Table("biome_data")) table[Int(row, "world")] = row.at("biome");
   for (auto [world, biome] : expected) {
@@ -178,7 +179,8 @@ TEST(IslandsTest, EverySlotHasItsRowAndEggsLandAsPlanned) {
       }
   }
   // Eggs on the ship, at level 1 and at level 2.
-  const std::map<int, std::array<int, 3>> planned{{2, {0, 1, 1}}, {3, {0, 0, 1}}, {4, {1, 1, 2}}, {5, {2, 2, 2}}};
+  const std::map<int, std::array<int, 3>> planned{{2, {0, 1, 1}}, {3, {0, 0, 1}}, {4, {1, 1, 2}}, {5, {2, 2, 2}}, {6, {3, 2, 2}},
+                                                  {7, {4, 2, 3}}, {8, {6, 3, 3}}, {9, {7, 3, 3}},  {10, {8, 3, 3}}};
   std::map<int, std::array<int, 3>> eggs;
   for (auto& row : Table("headstart_data"))
     if (Int(row, "collectable_id") == 99) eggs[Int(row, "world")][0] = Int(row, "amount");

@@ -1,4 +1,4 @@
-// Islands 2 to 5 as the player walks them: every place has ground of its own, clear of the others, of the props
+// Islands 2 to 10 as the player walks them: every place has ground of its own, clear of the others, of the props
 // and of the sea, and every ring a creature or the player uses can be walked to from where the island begins.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 namespace content {
 namespace {
 
-constexpr int FIRST = 2, LAST = 6;
+constexpr int FIRST = 2, LAST = 10;
 
 struct Rect {
   float x0, x1, z0, z1;  // in the place's own frame, before its turn
@@ -215,16 +215,31 @@ TEST(IslandLayoutTest, EveryRingCanBeWalkedTo) {
   }
 }
 
-// What each island is played with, by the campaign: what the tables reveal or expand there needs its place.
+// What each island is played with, by the campaign: what the tables reveal or expand there needs its place, a
+// kind listed twice two of them (the second fruit farm from island 7, the second pig barn from island 8). The
+// supply spot is on every island from 2, the gem trader from 3 and the monster zone from 6.
 TEST(IslandLayoutTest, EachIslandHoldsThePlacesItsLevelsUse) {
   engine::Engine engine;
-  const std::map<int, std::set<std::string>> needed{
-      {2, {"alpha_dragon", "fruit_farm", "pig_barn", "upgrade_merchant", "egg_stock", "ship"}},
-      {3, {"alpha_dragon", "fruit_farm", "pig_barn", "grill", "upgrade_merchant", "egg_merchant", "gem_trader", "egg_stock", "ship"}},
+  const std::multiset<std::string> late{"alpha_dragon", "fruit_farm", "pig_barn", "grill", "pond", "freezer",
+                                        "upgrade_merchant", "egg_merchant", "gem_trader", "egg_stock", "ship",
+                                        "free_supply", "monster_zone"};
+  auto with = [](std::multiset<std::string> kinds, std::initializer_list<const char*> more) {
+    for (const char* kind : more) kinds.insert(kind);
+    return kinds;
+  };
+  const std::map<int, std::multiset<std::string>> needed{
+      {2, {"alpha_dragon", "fruit_farm", "pig_barn", "upgrade_merchant", "egg_stock", "ship", "free_supply"}},
+      {3, {"alpha_dragon", "fruit_farm", "pig_barn", "grill", "upgrade_merchant", "egg_merchant", "gem_trader", "egg_stock",
+           "ship", "free_supply"}},
       {4, {"alpha_dragon", "fruit_farm", "pig_barn", "grill", "pond", "upgrade_merchant", "egg_merchant", "gem_trader",
-           "egg_stock", "ship"}},
+           "egg_stock", "ship", "free_supply"}},
       {5, {"alpha_dragon", "fruit_farm", "pig_barn", "grill", "pond", "freezer", "upgrade_merchant", "egg_merchant",
-           "gem_trader", "egg_stock", "ship"}},
+           "gem_trader", "egg_stock", "ship", "free_supply"}},
+      {6, late},
+      {7, with(late, {"fruit_farm"})},
+      {8, with(late, {"fruit_farm", "pig_barn"})},
+      {9, with(late, {"fruit_farm", "pig_barn"})},
+      {10, with(late, {"fruit_farm", "pig_barn"})},
   };
   for (auto& [world, kinds] : needed) {
     std::multiset<std::string> have;
@@ -233,7 +248,8 @@ TEST(IslandLayoutTest, EachIslandHoldsThePlacesItsLevelsUse) {
       EXPECT_TRUE(AllPlaceBuilders().Find(place.kind)) << "island " << world << ": " << place.kind;
       if (place.kind != "ship") EXPECT_TRUE(FootprintOf(place)) << "island " << world << ": no footprint for " << place.kind;
     }
-    for (const auto& kind : kinds) EXPECT_EQ(have.count(kind), 1u) << "island " << world << ": " << kind;
+    for (const auto& kind : std::set<std::string>(kinds.begin(), kinds.end()))
+      EXPECT_EQ(have.count(kind), kinds.count(kind)) << "island " << world << ": " << kind;
   }
 }
 
