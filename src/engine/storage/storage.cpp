@@ -29,8 +29,9 @@ struct Storage::Writer {
   std::condition_variable wake, idle;
   std::map<std::string, Json> pending;
   std::set<std::string> asides;  // kept in damaged/ before the pending commit may replace them
-  std::vector<std::string> messages;
+  std::vector<std::pair<LogLevel, std::string>> messages;
   uint64_t failures = 0;
+  uint64_t failing = 0;  // failures since the last commit that landed
   bool busy = false;
   bool stop = false;
   std::thread thread;
@@ -58,14 +59,20 @@ struct Storage::Writer {
       lock.lock();
       busy = false;
       if (!saved) {
+        // A full disk fails every try: said once, and once more when saving works again.
+        if (failing++ == 0)
+          messages.emplace_back(LogLevel::Error,
+                                fmt::format("Saving {} document(s) failed; trying again", job.size() + keep.size()));
         failures++;
-        messages.push_back(fmt::format("Saving {} document(s) failed; trying again", job.size() + keep.size()));
         for (auto& [id, document] : job) pending.try_emplace(id, std::move(document));
         asides.merge(keep);
         idle.notify_all();
         wake.wait_for(lock, retryDelay, [&] { return stop; });
         continue;
       }
+      if (failing > 0)
+        messages.emplace_back(LogLevel::Info, fmt::format("Saving works again, after {} failed tries", failing));
+      failing = 0;
       idle.notify_all();
     }
   }
@@ -254,12 +261,12 @@ bool Storage::Flush() {
 
 void Storage::Report() {
   if (!writer_) return;
-  std::vector<std::string> messages;
+  std::vector<std::pair<LogLevel, std::string>> messages;
   {
     std::lock_guard lock(writer_->mutex);
     messages.swap(writer_->messages);
   }
-  for (auto& m : messages) Log::Error("{}", m);
+  for (auto& [level, m] : messages) Log::Write(level, m);
 }
 
 }  // namespace engine

@@ -259,6 +259,26 @@ TEST_F(StorageTest, ASaveThatDoesNotReadIsMovedAsideAndThePreviousCommitUsedWhol
   }
 }
 
+TEST_F(StorageTest, ADiskThatKeepsFailingIsSaidOnceUntilSavingWorksAgain) {
+  { Save(*OpenStorage(), OLD); }
+  errors.clear();
+  auto s = OpenStorage();
+  disk->Arm(FaultyDisk::Mode::Crash, 0);  // full: every operation fails from now on
+  Save(*s, NEW);
+  EXPECT_FALSE(s->Flush());
+  Save(*s, OLD);
+  EXPECT_FALSE(s->Flush());
+  disk->Arm(FaultyDisk::Mode::Healthy, 0);
+  EXPECT_TRUE(s->Flush());
+  EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [](auto& e) { return e.find("trying again") != std::string::npos; }),
+            1);
+  s.reset();
+  auto again = OpenStorage();
+  auto held = Held(*again);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->progress, OLD.progress) << "the newest writes land once the disk takes them";
+}
+
 TEST_F(StorageTest, ADocumentSetAsideIsKeptAsItWasBeforeTheNextCommitReplacesIt) {
   // The disk fails once at each operation in turn: the copy must still land before the new commit does.
   const int operations = OperationsOfACommit() + 6;
