@@ -63,11 +63,12 @@ inline void ScreenSizeFrom(const char* variable, glm::ivec2& size) {
   if (const char* text = std::getenv(variable)) std::sscanf(text, "%dx%d", &size.x, &size.y);
 }
 
-inline std::optional<glm::vec2> ScreenCentre(engine::Button& button) {
+// Where a widget's middle is on the screen, in pixels.
+inline std::optional<glm::vec2> ScreenCentre(engine::Component& widget) {
   engine::Canvas* canvas = nullptr;
-  for (engine::Object* o = &button.GetObject(); o; o = o->Parent())
+  for (engine::Object* o = &widget.GetObject(); o; o = o->Parent())
     if (auto* c = o->Get<engine::Canvas>()) canvas = c;
-  auto* rect = button.GetObject().Get<engine::RectTransform>();
+  auto* rect = widget.GetObject().Get<engine::RectTransform>();
   if (!canvas || !rect) return std::nullopt;
   return (rect->CanvasRect().min + rect->CanvasRect().max) / 2.f * canvas->Scale();
 }
