@@ -7,6 +7,7 @@
 #include "game/eggs/dragon_egg_manager.h"
 #include "game/eggs/dragon_egg_receiver.h"
 #include "game/eggs/dragon_egg_stock.h"
+#include "game/eggs/egg_factory_installers.h"
 #include "game/eggs/hatch_controller.h"
 #include "game/foundation/cameras/camera_manager.h"
 #include "game/stage/stage_clear_handler.h"
@@ -18,7 +19,7 @@ using namespace tollmere;
 
 void BindEggs(engine::Container& c) {
   c.Bind<content::DefaultEggStock>().NonLazy();
-  c.Bind<content::DragonEggMaker>().As<IDragonEggFactory>();
+  c.Install(DefaultDragonEggFactoryInstaller{[] { return content::DragonEggMaker{}.GetEggInstance(); }});
   c.Bind<DragonEggCarrier>().As<DragonEggCarrier, IDragonEggContainer>().FromScene();
   c.Bind<DragonEggStock>().As<DragonEggStock, IDragonEggContainer>().FromSceneAll();
   c.Bind<HatchController>().As<IDragonEggContainer>().FromSceneAll();

@@ -5,7 +5,10 @@
 
 #include <map>
 
+#include "game/eggs/alpha_dragon_egg_place.h"
 #include "game/eggs/dragon_egg.h"
+#include "game/eggs/egg_factory_installers.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/foundation/cameras/camera_manager.h"
 #include "game/eggs/dragon_egg_carrier.h"
 #include "game/eggs/dragon_egg_manager.h"
@@ -15,6 +18,8 @@
 #include "game/foundation/data/dragon_slot_database.h"
 #include "game/foundation/data/id_generator.h"
 #include "game/foundation/data/rv_ticket_database.h"
+#include "game/foundation/events/event_broadcaster.h"
+#include "game/foundation/events/events.h"
 #include "game/goods/beacon.h"
 #include "game/player/player_attack_controller.h"
 #include "game/requirements/paying_fixture.h"
@@ -323,6 +328,76 @@ TEST_F(EggsTest, TheQueuedFactoryRepeatsItsLastTemplate) {
   for (int i = 0; i < 4; i++) queued.GetEggInstance();
   EXPECT_EQ(made, (std::vector<std::string>{"A", "B", "B", "B"}));
   EXPECT_EQ(QueuedDragonEggFactory({}).GetEggInstance(), nullptr);
+}
+
+TEST_F(EggsTest, EachFactoryInstallerGivesTheIslandItsEggs) {
+  std::vector<std::string> made;
+  auto named = [&](std::string name) -> EggTemplate {
+    return [this, &made, name] {
+      made.push_back(name);
+      return &NewEgg();
+    };
+  };
+  struct Case {
+    const char* about;
+    std::function<void(engine::Container&)> install;
+    std::vector<std::string> eggs;  // of three asked for
+  };
+  const Case cases[] = {
+      {"one template", [&](engine::Container& c) { c.Install(DefaultDragonEggFactoryInstaller{named("A")}); },
+       {"A", "A", "A"}},
+      {"a queue", [&](engine::Container& c) { c.Install(QueuedDragonEggFactoryInstaller{{named("A"), named("B")}}); },
+       {"A", "B", "B"}},
+      {"an empty queue makes none", [&](engine::Container& c) { c.Install(QueuedDragonEggFactoryInstaller{}); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.about);
+    made.clear();
+    engine::Container container;
+    c.install(container);
+    container.Start();
+    auto& eggs = container.Resolve<IDragonEggFactory>();
+    int none = 0;
+    for (int i = 0; i < 3; i++) none += eggs.GetEggInstance() == nullptr;
+    EXPECT_EQ(made, c.eggs);
+    EXPECT_EQ(none, 3 - static_cast<int>(c.eggs.size()));
+  }
+}
+
+// The alpha dragon's spot
+
+TEST_F(EggsTest, AnEggSetOnTheAlphaSpotBecomesTheDragon) {
+  int bursts = 0;
+  EventBroadcaster::GetSubject<Events::PlayFX>().Subscribe(engine, [&](const Events::PlayFX& e) {
+    if (e.effectId == 5) bursts++;
+  });
+  engine::Object& dragon = world.Create("Alpha Dragon");
+  engine::Object& spot = world.Create("Alpha Spot");
+  spot.SetPosition({4, 0, 4});
+  engine::Object& ring = world.Create("Zone", &spot);
+  auto& marker = ring.Add<engine::MeshRenderer>();
+  auto& zone = ring.Add<Beacon>();
+  zone.marker = marker;
+  auto& place = spot.Add<AlphaDragonEggPlace>();
+  place.alphaDragonGameObject = dragon;
+  place.beacon = zone;
+  place.eggPlacedVFXId = 5;
+  Frame();
+  EXPECT_FALSE(dragon.ActiveSelf());
+
+  DragonEgg& egg = NewEgg();
+  engine::Ref<DragonEgg> shell(egg);
+  ASSERT_TRUE(place.CanPlaceEgg());
+  place.PlaceEgg(egg);
+  EXPECT_FALSE(place.CanPlaceEgg());
+  EXPECT_FALSE(marker.Enabled());
+  Run(AlphaDragonEggPlace::MOVE_TIME - 0.1f);
+  EXPECT_FALSE(dragon.ActiveSelf());
+  EXPECT_TRUE(shell);
+  Run(0.2f);
+  EXPECT_TRUE(dragon.ActiveSelf());
+  EXPECT_FALSE(shell);
+  EXPECT_EQ(bursts, 1);
 }
 
 // Nests
