@@ -1,6 +1,8 @@
 #include "content/island/island_layout.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <fmt/format.h>
 #include <fstream>
 #include <sstream>
@@ -16,6 +18,9 @@ constexpr std::array<std::string_view, PROP_COUNT> PROP_NAMES = {
 constexpr std::array<std::string_view, GOOD_COUNT> GOOD_NAMES = {"Fruit", "Piglet", "Roast", "Fish",
                                                                  "FrozenFish", "Essence", "Egg", "Gem"};
 
+constexpr int64_t MOST_OF_A_KIND = 999;  // places of one kind on an island
+constexpr int64_t MOST_FLOWERS = 5000;
+
 // Reads one layout, remembering the first thing that does not fit and where it was.
 class Reader {
  public:
@@ -27,7 +32,20 @@ class Reader {
   }
   bool Number(const engine::Json& j, const std::string& where, float& out) {
     if (!j.IsNumber()) return Fail(where, "should be a number");
+    if (!(std::fabs(j.AsDouble()) <= std::numeric_limits<float>::max())) return Fail(where, "is out of range");
     out = j.AsFloat();
+    return true;
+  }
+  // A count or an index, kept to what the builders can make on a phone.
+  bool Whole(const engine::Json& parent, std::string_view key, const std::string& where, int64_t lowest,
+             int64_t highest, int64_t& out) {
+    if (!parent.Has(key)) return true;
+    const engine::Json& j = parent[key];
+    std::string at = where.empty() ? std::string(key) : fmt::format("{}.{}", where, key);
+    double x = j.AsDouble(std::nan(""));
+    if (!j.IsNumber() || !(x >= static_cast<double>(lowest) && x <= static_cast<double>(highest)) || x != std::floor(x))
+      return Fail(at, fmt::format("should be a whole number from {} to {}", lowest, highest));
+    out = static_cast<int64_t>(x);
     return true;
   }
   bool OptionalNumber(const engine::Json& parent, std::string_view key, const std::string& where, float& out) {
@@ -36,8 +54,7 @@ class Reader {
   bool Point(const engine::Json& j, const std::string& where, glm::vec2& out) {
     if (j.GetType() != engine::Json::Type::Array || j.Size() != 2 || !j.At(0).IsNumber() || !j.At(1).IsNumber())
       return Fail(where, "should be a point [x, z]");
-    out = {j.At(0).AsFloat(), j.At(1).AsFloat()};
-    return true;
+    return Number(j.At(0), where, out.x) && Number(j.At(1), where, out.y);
   }
   bool Points(const engine::Json& j, const std::string& where, std::vector<glm::vec2>& out, size_t least) {
     if (j.GetType() != engine::Json::Type::Array) return Fail(where, "should be a list of points");
@@ -112,8 +129,8 @@ class Reader {
     glm::vec2 at;
     if (!Point(j["at"], here + ".at", at)) return false;
     out.at = {at.x, 0, at.y};
-    float index = 0;
-    if (!OptionalNumber(j, "turn", here, out.turn) || !OptionalNumber(j, "index", here, index)) return false;
+    int64_t index = 0;
+    if (!OptionalNumber(j, "turn", here, out.turn) || !Whole(j, "index", here, 0, MOST_OF_A_KIND, index)) return false;
     out.index = static_cast<int>(index);
     out.settings = j;
     return true;
@@ -179,8 +196,9 @@ LayoutResult ParseIslandLayout(std::string_view text, std::string_view fileName)
     else
       ok = reader.Fail("biome", "should name a biome: meadow, autumn, tropic, snow or volcano");
   }
-  float flowers = 0, seed = 1;
-  ok = ok && reader.OptionalNumber(*json, "flowers", "", flowers) && reader.OptionalNumber(*json, "seed", "", seed);
+  int64_t flowers = 0, seed = 1;
+  ok = ok && reader.Whole(*json, "flowers", "", 0, MOST_FLOWERS, flowers) &&
+       reader.Whole(*json, "seed", "", 0, int64_t{1} << 53, seed);
   if (ok && json->Has("start")) {
     glm::vec2 start;
     ok = reader.Point((*json)["start"], "start", start);

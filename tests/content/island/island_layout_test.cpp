@@ -49,6 +49,15 @@ TEST(IslandLayoutTest, SaysWhereAFileGoesWrong) {
        "props[1].prop: unknown prop 'Tre'"},
       {land + R"(, "props": [{"prop": "Crate", "good": "Gold", "at": [0, 0]}]})", "props[0].good: unknown good 'Gold'"},
       {land + R"(, "props": [{"prop": "Pine", "at": [0, 0], "size": "big"}]})", "props[0].size: should be a number"},
+      // Numbers past what the builders can take: found by fuzzing the reader.
+      {land + R"(, "props": [{"prop": "Pine", "at": [1e300, 0]}]})", "props[0].at: is out of range"},
+      {land + R"(, "props": [{"prop": "Pine", "at": [0, 0], "size": -1e39}]})", "props[0].size: is out of range"},
+      {land + R"(, "places": [{"kind": "ship", "at": [0, 0], "index": 3e9}]})",
+       "places[0].index: should be a whole number from 0 to 999"},
+      {land + R"(, "places": [{"kind": "ship", "at": [0, 0], "index": 1.5}]})", "places[0].index: should be a whole"},
+      {land + R"(, "flowers": 1e12})", "flowers: should be a whole number from 0 to 5000"},
+      {land + R"(, "flowers": -4})", "flowers: should be a whole number"},
+      {land + R"(, "seed": -1})", "seed: should be a whole number"},
   };
   for (const Case& c : cases) {
     auto r = ParseIslandLayout(c.text, "test.json");
