@@ -319,16 +319,33 @@ std::vector<Gui::Shown> Gui::ShownControls() const {
   return shown;
 }
 
+// A text too long for its room goes onto more lines at its spaces, or is drawn smaller, whichever keeps it larger.
+TextLayout Gui::Fit(std::string_view text, float fontSize, glm::vec2 room) const {
+  Font& font = *UiSystem::Get().TextFont();
+  auto scaleOf = [&](const TextLayout& l) {
+    return std::min({1.f, l.size.x > 0 ? room.x / l.size.x : 1.f, l.size.y > 0 ? room.y / l.size.y : 1.f});
+  };
+  TextStyle one{.size = fontSize, .align = Align::Start};
+  TextLayout line = LayOut(font, text, one);
+  float lineScale = scaleOf(line);
+  if (lineScale >= 1) return line;
+  TextStyle wrapped = one;
+  wrapped.maxWidth = room.x;
+  wrapped.align = Align::Centre;
+  TextLayout lines = LayOut(font, text, wrapped);
+  bool wraps = lines.lines.size() > 1 && scaleOf(lines) > lineScale;
+  TextStyle pick = wraps ? wrapped : one;
+  pick.size = fontSize * (wraps ? scaleOf(lines) : lineScale);
+  if (wraps) pick.maxWidth = room.x;
+  return LayOut(font, text, pick);
+}
+
 void Gui::DrawText(DrawLayer& layer, const Node& n, Rect box) const {
   Font* font = UiSystem::Get().TextFont();
   if (!font || n.text.empty()) return;
   const GuiStyle& s = n.style;
   glm::vec2 room = glm::max(box.Size() - 2.f * s.padding, glm::vec2(1));
-  glm::vec2 needs = Measure(n.text, s.fontSize);
-  // A text too long for its control is drawn smaller rather than cut.
-  float fit = std::min({1.f, needs.x > 0 ? room.x / needs.x : 1.f, needs.y > 0 ? room.y / needs.y : 1.f});
-  TextStyle style{.size = s.fontSize * fit, .align = Align::Start};
-  TextLayout laid = LayOut(*font, n.text, style);
+  TextLayout laid = Fit(n.text, s.fontSize, room);
   float slack = room.x - laid.size.x;
   float x = s.align == Align::Start ? 0 : s.align == Align::Centre ? slack / 2 : slack;
   glm::vec2 origin = box.min + s.padding + glm::vec2(x, (room.y - laid.size.y) / 2);
@@ -377,7 +394,7 @@ void Gui::Draw(DrawList& list) const {
       float side = std::min(s.fontSize, box.Size().y - 4);
       glm::vec2 at{box.min.x + s.padding.x, box.Centre().y - side / 2};
       panel({at, at + glm::vec2(side)}, n.pressed ? s.pressed : s.fill, s);
-      if (n.on) panel({at + glm::vec2(side * 0.22f), at + glm::vec2(side * 0.78f)}, s.text, GuiStyle{.radius = 2});
+      if (n.on) panel({at + glm::vec2(side * 0.2f), at + glm::vec2(side * 0.8f)}, s.mark, GuiStyle{.radius = 2});
       box.min.x = at.x + side;
       DrawText(layer, n, box);
       continue;

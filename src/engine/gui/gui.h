@@ -29,10 +29,11 @@ namespace engine {
 struct GuiStyle {
   float fontSize = 24;
   float fixedWidth = 0, fixedHeight = 0;  // 0: sized by the contents (and as wide as the group, when stacked)
-  glm::vec2 padding{12, 8};               // between the edge and the text
+  glm::vec2 padding{8, 6};               // between the edge and the text
   Align align = Align::Centre;
   glm::vec4 text{1};
   glm::vec4 fill{0}, pressed{0}, line{0};  // alpha 0 draws nothing
+  glm::vec4 mark{0.36f, 0.82f, 0.42f, 1};  // a toggle's check
   float radius = 6;
 
   // A copy with a size and a font size of its own, as each panel sizes the skin's styles.
@@ -121,6 +122,7 @@ class Gui : public Lifetime {
   bool Tapped(const Node& control) const;
   const Rect* LastRect(int index, uint64_t id) const;
   glm::vec2 Measure(std::string_view text, float fontSize) const;
+  TextLayout Fit(std::string_view text, float fontSize, glm::vec2 room) const;
   void Resolve();
   glm::vec2 Needs(int node);
   void Place(int node, Rect rect);

@@ -47,6 +47,36 @@ std::optional<glm::vec2> ShownAt(const std::string& text) {
   return std::nullopt;
 }
 
+// Three fingers go down (or up) together, beside the pointers of the visit.
+void Fingers(engine::Engine& e, engine::PointerEvent::Phase phase) {
+  for (int id = 2; id <= 4; id++)
+    e.Service<engine::PointerInput>().events.push_back({.id = id, .phase = phase, .position = {100.f * id, 800}});
+}
+
+// Holds three fingers long enough to arm the hidden gesture, lifts them, and lands them together again.
+std::vector<Step> Gesture(Visit*& visit) {
+  return {
+      {"three fingers down", [&visit](engine::Engine& e) {
+         Fingers(e, engine::PointerEvent::Down);
+         visit->Wait(2.5f);
+         return true;
+       }},
+      {"lifted", [](engine::Engine& e) {
+         Fingers(e, engine::PointerEvent::Up);
+         return true;
+       }},
+      {"and down together", [&visit](engine::Engine& e) {
+         Fingers(e, engine::PointerEvent::Down);
+         visit->Wait(.2f);
+         return true;
+       }},
+      {"lifted again", [](engine::Engine& e) {
+         Fingers(e, engine::PointerEvent::Up);
+         return true;
+       }},
+  };
+}
+
 int Held(Player& player, int id) { return player.inventory ? player.inventory->GetCollectableCount(id) : 0; }
 
 TEST(DebugTools, ThePanelOpensFromTheOptionScreenAndItsPagesChangeTheGame) {
@@ -75,7 +105,8 @@ TEST(DebugTools, ThePanelOpensFromTheOptionScreenAndItsPagesChangeTheGame) {
   };
   std::vector<std::string> menu;
   int fruitBefore = 0, fruitAfter = 0, stockBefore = 0, stockAfter = 0;
-  bool leftUnlocked = false, startsFromIntro = false, pagesRenewed = false;
+  bool leftUnlocked = false, startsFromIntro = false, pagesRenewed = false, closedByEscape = false,
+       menuAfterGesture = false;
 
   std::vector<Step> steps = {
       {"island 1 is playable", [&](engine::Engine& e) {
@@ -167,10 +198,21 @@ TEST(DebugTools, ThePanelOpensFromTheOptionScreenAndItsPagesChangeTheGame) {
        }},
       {"", [&](engine::Engine&) {
          leftUnlocked = !JoystickLock::IsLocked();
+         visit->Press(engine::KeyCode::ESCAPE);
+         return true;
+       }},
+      {"", [](engine::Engine&) { return true; }},  // the key reaches the frame after this step
+      {"escape closes the panel", [&](engine::Engine&) {
+         closedByEscape = !loader->MenuShown() && !loader->Shown();
          return true;
        }},
   };
   steps.insert(steps.end(), play.begin(), play.end());
+  for (Step& step : Gesture(visit)) steps.push_back(step);
+  steps.push_back({"the gesture opened the menu", [&](engine::Engine&) {
+                     menuAfterGesture = loader->MenuShown();
+                     return true;
+                   }});
   Visit driver(std::move(steps), {.shots = ShotsFolder("DEBUG_TOOLS_SHOTS")});
   visit = &driver;
   Options run{.dataDir = data, .debugTools = true};
@@ -186,6 +228,8 @@ TEST(DebugTools, ThePanelOpensFromTheOptionScreenAndItsPagesChangeTheGame) {
   EXPECT_TRUE(startsFromIntro) << "Load World 2 sets the saved world to 2";
   EXPECT_TRUE(pagesRenewed) << "island 1's pages leave and island 2's join at the end";
   EXPECT_TRUE(leftUnlocked) << "the island left behind holds no lock on the stick";
+  EXPECT_TRUE(closedByEscape) << "Escape closes the page that Load World left shown";
+  EXPECT_TRUE(menuAfterGesture) << "three fingers held, then landing together, open the menu";
 }
 
 TEST(DebugTools, WithoutThemNothingOpens) {
@@ -198,17 +242,19 @@ TEST(DebugTools, WithoutThemNothingOpens) {
          auto* ui = InWorld<OptionUI>(e, "Loading");
          if (!side || !side->IsEnabled() || !ui || !ui->Context()) return false;
          ui->Context()->OnClickDebug();
-         // Every key the panel knows, and three fingers held long, then landing together.
+         // Every key the panel knows.
          for (int key : {engine::KeyCode::ESCAPE, int('1'), int('4')}) visit->Press(key);
          visit->Wait(.5f);
          return true;
        }},
+  };
+  for (Step& step : Gesture(visit)) steps.push_back(step);
+  steps.push_back(
       {"nothing is shown", [&](engine::Engine& e) {
          nothing = engine::Gui::Get().ShownControls().empty() && !InWorld<DebugGUILoader>(e, "Loading") &&
                    !GameContext::EnterDebugOnce();
          return true;
-       }},
-  };
+       }});
   Visit driver(std::move(steps), {.drawing = false});
   visit = &driver;
   Options run{.dataDir = data};

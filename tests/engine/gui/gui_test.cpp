@@ -86,6 +86,21 @@ TEST_F(GuiTest, AToggleFlipsOnATap) {
   }
 }
 
+TEST_F(GuiTest, AToggleThatIsOnDrawsItsCheck) {
+  auto panels = [this] {
+    DrawList list;
+    gui.Draw(list);
+    int count = 0;
+    for (auto& item : list.layers.at(0).items) count += item.kind == DrawItem::Panel;
+    return count;
+  };
+  Frame();
+  int off = panels();
+  on = true;
+  Frame();
+  EXPECT_EQ(panels(), off + 1);
+}
+
 TEST_F(GuiTest, AFieldTakesTheKeyboardOnATapAndLetsItGoOnEnterOrATapElsewhere) {
   Frame();
   glm::vec2 at = RectOf(0).Centre();
