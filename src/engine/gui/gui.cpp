@@ -323,7 +323,10 @@ std::vector<Gui::Shown> Gui::ShownControls() const {
 TextLayout Gui::Fit(std::string_view text, float fontSize, glm::vec2 room) const {
   Font& font = *UiSystem::Get().TextFont();
   auto scaleOf = [&](const TextLayout& l) {
-    return std::min({1.f, l.size.x > 0 ? room.x / l.size.x : 1.f, l.size.y > 0 ? room.y / l.size.y : 1.f});
+    float widest = 0;  // a word longer than the wrap width stands out of the block
+    for (const TextLine& line : l.lines) widest = std::max(widest, line.width);
+    widest = std::max(widest, l.lines.empty() ? l.size.x : 0.f);
+    return std::min({1.f, widest > 0 ? room.x / widest : 1.f, l.size.y > 0 ? room.y / l.size.y : 1.f});
   };
   TextStyle one{.size = fontSize, .align = Align::Start};
   TextLayout line = LayOut(font, text, one);
