@@ -1,7 +1,5 @@
 #include "app/scenes/named_scenes.h"
 
-#include <memory>
-
 #include "content/eggs/egg_look.h"
 #include "content/pets/pet_templates.h"
 #include "content/test_scenes/pet_test_scene.h"
@@ -12,9 +10,6 @@
 #include "game/eggs/dragon_egg_manager.h"
 #include "game/eggs/dragon_egg_receiver.h"
 #include "game/eggs/dragon_egg_stock.h"
-#include "game/foundation/data/database.h"
-#include "game/foundation/data/meta_good_database.h"
-#include "game/foundation/data/rv_ticket_database.h"
 #include "game/foundation/data/world.h"
 #include "game/foundation/loading/scene_context.h"
 #include "game/testers/pet_system_test_installer.h"
@@ -36,12 +31,6 @@ void BindEggCorner(engine::Container& c) {
   c.Bind<DragonEggManager>().As<DragonEggManager, IWorldEggs>().NonLazy();
 }
 
-// The pet screen the game has shows the gem purse and counts video tickets: the scene keeps both, from its save.
-void RegisterPetScreenDatabases() {
-  if (!DatabaseCenter::IsRegistered(typeid(MetaGoodDatabase))) DatabaseCenter::Register(std::make_unique<MetaGoodDatabase>());
-  if (!DatabaseCenter::IsRegistered(typeid(RVTicketDatabase))) DatabaseCenter::Register(std::make_unique<RVTicketDatabase>());
-}
-
 }  // namespace
 
 bool StartPetTest(engine::Engine& engine, const Options&, std::string&) {
@@ -49,7 +38,6 @@ bool StartPetTest(engine::Engine& engine, const Options&, std::string&) {
   engine.scenes.SetActive(scene);
   // The pets' models and words are made from the pet database, so it comes first.
   PetSystemTestInstaller::RegisterDatabases();
-  RegisterPetScreenDatabases();
   content::RegisterPetTemplates(engine.Service<engine::Resources>());
   content::BuildPetTestScene(scene);
   auto& context = scene.Create("Pet Test Context")

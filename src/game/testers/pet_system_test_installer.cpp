@@ -5,8 +5,10 @@
 #include "engine/core/routine.h"
 #include "engine/di/container.h"
 #include "game/foundation/data/database.h"
+#include "game/foundation/data/meta_good_database.h"
 #include "game/foundation/data/pet_ability_database.h"
 #include "game/foundation/data/pet_database.h"
+#include "game/foundation/data/rv_ticket_database.h"
 #include "game/foundation/save/auto_saver.h"
 #include "game/pets/pet_system.h"
 #include "game/pets/pet_system_ui_context.h"
@@ -39,11 +41,20 @@ void PetSystemTestInstaller::TestRVAdapter::Show(ZQXRVPositionName, engine::Life
   engine::StartRoutine(owner, SucceedAfter(SHOW_SECONDS, std::move(success)));
 }
 
+namespace {
+template <class T>
+void RegisterOnce() {
+  if (!DatabaseCenter::IsRegistered(typeid(T))) DatabaseCenter::Register(std::make_unique<T>());
+}
+}  // namespace
+
 void PetSystemTestInstaller::RegisterDatabases() {
-  // Registering loads the pet database's save.
-  if (!DatabaseCenter::IsRegistered(typeid(PetDatabase))) DatabaseCenter::Register(std::make_unique<PetDatabase>());
-  if (!DatabaseCenter::IsRegistered(typeid(PetAbilityDatabase)))
-    DatabaseCenter::Register(std::make_unique<PetAbilityDatabase>());
+  // Registering loads a writable database's save.
+  RegisterOnce<PetDatabase>();
+  RegisterOnce<PetAbilityDatabase>();
+  // The pet service buys special eggs with gems and counts video tickets: without these it logs and refuses.
+  RegisterOnce<MetaGoodDatabase>();
+  RegisterOnce<RVTicketDatabase>();
 }
 
 void PetSystemTestInstaller::Install(engine::Container& c) {

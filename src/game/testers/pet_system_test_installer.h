@@ -1,8 +1,9 @@
 #pragma once
-// The pet system on its own, for the pet test scene: its two databases (the pet database from its save), the pet
-// service, the pet screen's context, the preview stage found in the scene and a stand-in for rewarded video that
-// always has a video and reports it watched a second after it starts. The pet database is saved whenever the game
-// saves on leaving (pause, focus loss, quit), for as long as the scene lasts.
+// The pet system on its own, for the pet test scene: its databases (the pets from their save, their abilities, and
+// the gem purse and video tickets the service pays with), the pet service, the pet screen's context, the preview
+// stage found in the scene, and a stand-in for rewarded video that always has a video and reports it watched a
+// second after it starts. The pet database is saved whenever the game saves on leaving (pause, focus loss, quit),
+// for as long as the scene lasts.
 #include <functional>
 #include <string_view>
 
@@ -32,7 +33,7 @@ struct PetSystemTestInstaller {
     engine::Subject<engine::Unit> onReady_;
   };
 
-  // Registers the pet and pet-ability databases unless they are there already.
+  // Registers those databases unless they are there already.
   static void RegisterDatabases();
   void Install(engine::Container& c);
 };

@@ -1,6 +1,9 @@
 // The test scenes' pieces: the egg stock tester and the alpha egg unloader on their keys, the pet tester's field
 // and buttons, the stand-in video of the pet test, and the requirement loader with its mocks.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <memory>
 #include <optional>
@@ -9,6 +12,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/di/container.h"
+#include "engine/storage/storage.h"
 #include "engine/input/keys.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_field.h"
@@ -19,6 +24,8 @@
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/player_payment_database.h"
 #include "game/foundation/data/requirement_database.h"
+#include "game/foundation/save/auto_saver.h"
+#include "game/foundation/save/save_store.h"
 #include "game/foundation/screens_common/collectable_row.h"
 #include "game/pets/pet_fixture.h"
 #include "game/requirements/requirement_handler.h"
@@ -126,6 +133,36 @@ TEST_F(TestersTest, KeyQUnloadsTheAlphaEggOnAnArcOntoItsPoint) {
   EXPECT_NEAR(glm::distance(egg.Position(), point.Position()), 0, 1e-3f) << "it lands on the point";
   float midHeight = (from.y + point.Position().y) / 2;
   EXPECT_GT(highest, midHeight + AlphaDragonEggUnloader::ARC_HEIGHT * 0.8f) << "over an arc, not a straight line";
+}
+
+TEST_F(TestersTest, TheInstallerComposesThePetSystemAndSavesItsDatabaseWhenTheGameSaves) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::temp_directory_path() / ("tollmere-pet-installer-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  {
+    engine::Storage storage({.dataFolder = folder});
+    ASSERT_TRUE(storage.Open());
+    SaveStore::Use(&storage);
+    engine.scenes.SetActive(scene);
+    engine::Container& c = engine::Container::ForScene(scene);
+    c.Install(PetSystemTestInstaller{});
+    c.Start();
+    EXPECT_TRUE(DatabaseCenter::IsRegistered(typeid(PetDatabase)));
+    EXPECT_TRUE(DatabaseCenter::IsRegistered(typeid(PetAbilityDatabase)));
+    EXPECT_NE(dynamic_cast<PetSystemTestInstaller::TestRVAdapter*>(&c.Resolve<IRewardedAdAdapter>()), nullptr)
+        << "the pet service's videos are the stand-in's";
+    c.Resolve<PetSystem>().ReceiveEgg(3);
+    EXPECT_FALSE(SaveStore::Load(PetDatabase::SAVE_KEY)) << "nothing saved before the game saves";
+    AutoSaver::Get().SaveNow();  // as on pause, focus loss and quit
+    auto saved = SaveStore::Load(PetDatabase::SAVE_KEY);
+    ASSERT_TRUE(saved);
+    bool egg = false;
+    for (size_t i = 0; i < saved->Size(); i++)
+      if (saved->At(i)["id"].AsInt() == 3) egg = saved->At(i)["state"].AsInt() == int(PetState::Egg);
+    EXPECT_TRUE(egg) << "pet 3's egg is in the save";
+    SaveStore::Use(nullptr);
+  }
+  fs::remove_all(folder);
 }
 
 TEST(PetSystemTesterId, OnlyAWholeNumberIsAPetId) {
