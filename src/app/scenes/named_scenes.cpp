@@ -7,7 +7,8 @@ namespace app {
 namespace {
 constexpr std::array SCENES{
     NamedScene{"showcase", "the showcase island: several alpha dragons and every work place at work", StartShowcase},
-    NamedScene{"pet-test", "the pet system on its own: receive an egg by its id, open the pet screen", StartPetTest},
+    NamedScene{"pet-test", "the pet system on its own: an egg by its pet id, the pet screen; keys A and Q move eggs",
+               StartPetTest},
     NamedScene{"requirements-test", "requirement bubbles fed from a small table", StartRequirementsTest},
 };
 }  // namespace

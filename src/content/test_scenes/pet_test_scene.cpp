@@ -69,7 +69,8 @@ void BuildEggCorner(engine::Scene& scene, ModelLibrary& models) {
   tester.SetLocalPosition(STOCK_TESTER_AT);
   auto& stockTester = tester.Add<tollmere::DragonEggStockTester>();
   for (engine::Object* o : scene.Roots())
-    if (auto* stock = o->Get<tollmere::DragonEggStock>(); stock && stock->id == EGG_STOCK_ID) stockTester.stock = *stock;
+    if (auto* stock = o->Get<tollmere::DragonEggStock>(); stock && stock->id == EGG_STOCK_ID)
+      stockTester.stock = *stock;
 
   engine::Object& alpha = scene.Create("Alpha Dragon");
   alpha.SetLocalPosition(ALPHA_AT);
@@ -87,8 +88,7 @@ void BuildEggCorner(engine::Scene& scene, ModelLibrary& models) {
 
 void BuildControls(engine::Scene& scene) {
   engine::Object& canvas = AddTestCanvas(scene, "Pet test");
-  engine::Object& panel =
-      hud::PanelAt(canvas, hud::BOTTOM, CONTROLS_AT, CONTROLS_SIZE, styles::CREAM, "Controls");
+  engine::Object& panel = hud::PanelAt(canvas, hud::BOTTOM, CONTROLS_AT, CONTROLS_SIZE, styles::CREAM, "Controls");
   panel.Get<engine::Panel>()->style.radius = 48;
 
   engine::Object& fieldFace = hud::PanelAt(panel, hud::CENTRE, FIELD_AT, FIELD_SIZE, styles::SHEET, "Pet Id");
@@ -101,8 +101,8 @@ void BuildControls(engine::Scene& scene) {
   auto& tester = panel.Add<tollmere::PetSystemTester>();
   tester.inputField = field;
   engine::Text* label = nullptr;
-  tester.button = hud::WideButton(panel, RECEIVE_AT, BUTTON_SIZE, styles::GREEN, "Receive Egg", label,
-                                  "Receive egg", BUTTON_TEXT);
+  tester.button =
+      hud::WideButton(panel, RECEIVE_AT, BUTTON_SIZE, styles::GREEN, "Receive Egg", label, "Receive egg", BUTTON_TEXT);
   tester.openButton = hud::WideButton(panel, OPEN_AT, WIDE_BUTTON_SIZE, styles::BLUE, "Open Pet Screen", label,
                                       "Open pet screen", BUTTON_TEXT);
 

@@ -11,8 +11,8 @@
 #include "engine/ui/ui_system.h"
 #include "game/eggs/dragon_egg.h"
 #include "game/eggs/dragon_egg_stock.h"
-#include "game/foundation/data/database.h"
 #include "game/foundation/data/collectable_database.h"
+#include "game/foundation/data/database.h"
 #include "game/foundation/data/pet_database.h"
 #include "game/foundation/screens_common/collectable_row.h"
 #include "game/pets/pet_system_ui_context.h"
@@ -45,80 +45,94 @@ TEST(TestScenes, ThePetTestReceivesATypedPetsEggOpensThePetScreenAndMovesEggs) {
   float landedAt = -1;
 
   std::vector<Step> steps = {
-      {"the scene is up", [&](engine::Engine& e) {
+      {"the scene is up",
+       [&](engine::Engine& e) {
          if (!tester(e)) return false;
          before = pets()->GetPetData(PET)->state;
          visit->Wait(.5f);
          return true;
        }},
-      {"the field is tapped", [&](engine::Engine& e) {
+      {"the field is tapped",
+       [&](engine::Engine& e) {
          visit->Shoot("pet-test-1-start");
          if (auto at = ScreenCentre(*tester(e)->inputField)) visit->Tap(*at);
          return true;
        }},
-      {"lifted", [&](engine::Engine&) {
+      {"lifted",
+       [&](engine::Engine&) {
          visit->Lift();
          visit->Wait(.2f);
          return true;
        }},
-      {"a pet id is typed", [&](engine::Engine& e) {
+      {"a pet id is typed",
+       [&](engine::Engine& e) {
          auto& widgets = engine::UiSystem::Get();
          EXPECT_EQ(widgets.FocusedField(), tester(e)->inputField.Get()) << "the tap gave the field the keyboard";
          widgets.Type(std::to_string(PET), {});
          widgets.Type("", {engine::KeyCode::ENTER});
          return true;
        }},
-      {"receive is pressed", [&](engine::Engine& e) {
+      {"receive is pressed",
+       [&](engine::Engine& e) {
          EXPECT_EQ(tester(e)->inputField->text, std::to_string(PET));
          press(*tester(e)->button);
          return true;
        }},
-      {"lifted", [&](engine::Engine&) {
+      {"lifted",
+       [&](engine::Engine&) {
          visit->Lift();
          visit->Wait(.2f);
          return true;
        }},
-      {"the pet screen is opened", [&](engine::Engine& e) {
+      {"the pet screen is opened",
+       [&](engine::Engine& e) {
          after = pets()->GetPetData(PET)->state;
          press(*tester(e)->openButton);
          return true;
        }},
-      {"lifted", [&](engine::Engine&) {
+      {"lifted",
+       [&](engine::Engine&) {
          visit->Lift();
          visit->Wait(1);
          return true;
        }},
-      {"the pet screen shows", [&](engine::Engine& e) {
+      {"the pet screen shows",
+       [&](engine::Engine& e) {
          auto* ui = scene(e)->FindComponent<PetSystemUI>(true);
          opened = ui && ui->Context() && ui->Context()->IsOpen.Value() && ui->window && ui->window->ActiveInHierarchy();
          visit->Shoot("pet-test-2-pet-screen");
          return true;
        }},
-      {"the pet screen is closed", [&](engine::Engine& e) {
+      {"the pet screen is closed",
+       [&](engine::Engine& e) {
          auto* ui = scene(e)->FindComponent<PetSystemUI>(true);
          press(*ui->closeButton);
          return true;
        }},
-      {"lifted", [&](engine::Engine&) {
+      {"lifted",
+       [&](engine::Engine&) {
          visit->Lift();
          visit->Wait(.5f);
          return true;
        }},
-      {"A is pressed", [&](engine::Engine& e) {
+      {"A is pressed",
+       [&](engine::Engine& e) {
          auto* ui = scene(e)->FindComponent<PetSystemUI>(true);
          EXPECT_FALSE(ui->Context()->IsOpen.Value()) << "its close button closed it";
          visit->Press('a');
          visit->Wait(1.5f);
          return true;
        }},
-      {"Q is pressed", [&](engine::Engine& e) {
+      {"Q is pressed",
+       [&](engine::Engine& e) {
          stocked = stock(e)->EggCount();
          visit->Shoot("pet-test-3-egg-stacked");
          visit->Press('q');
          visit->Wait(1);
          return true;
        }},
-      {"the alpha egg has landed", [&](engine::Engine& e) {
+      {"the alpha egg has landed",
+       [&](engine::Engine& e) {
          AlphaDragonEggUnloader& u = *unloader(e);
          landedAt = glm::distance(u.alphaDragonEgg->Position(), u.eggPoint->Position());
          visit->Shoot("pet-test-4-egg-unloaded");
@@ -144,13 +158,16 @@ TEST(TestScenes, TheRequirementTestShowsEachDisplaysGoods) {
   std::vector<std::vector<std::pair<int, int>>> shown;  // per display: good, amount on its row
   std::vector<bool> visible;
   std::vector<Step> steps = {
-      {"the scene is up", [&](engine::Engine& e) {
+      {"the scene is up",
+       [&](engine::Engine& e) {
          if (!e.scenes.Get("RequirementsTest")) return false;
          visit->Wait(1);
          return true;
        }},
-      {"the displays are read", [&](engine::Engine& e) {
-         for (RequirementHandler* handler : e.scenes.Get("RequirementsTest")->FindComponents<RequirementHandler>(true)) {
+      {"the displays are read",
+       [&](engine::Engine& e) {
+         for (RequirementHandler* handler :
+              e.scenes.Get("RequirementsTest")->FindComponents<RequirementHandler>(true)) {
            RequirementsUI* ui = nullptr;
            for (engine::Object* child : handler->GetObject().Children())
              if (auto* own = child->Get<RequirementsUI>()) ui = own;
@@ -174,7 +191,9 @@ TEST(TestScenes, TheRequirementTestShowsEachDisplaysGoods) {
   ASSERT_TRUE(driver.Finished()) << "stuck at: " << driver.Stuck();
   // A panel lists the lowest good id on top.
   const std::vector<std::vector<std::pair<int, int>>> expected{
-      {{Goods::FRUIT, 5}}, {{Goods::PIG, 3}, {Goods::FISH, 4}}, {{Goods::ROAST, 2}, {Goods::FROZEN_FISH, 3}, {Goods::ESSENCE, 6}}};
+      {{Goods::FRUIT, 5}},
+      {{Goods::PIG, 3}, {Goods::FISH, 4}},
+      {{Goods::ROAST, 2}, {Goods::FROZEN_FISH, 3}, {Goods::ESSENCE, 6}}};
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(visible, std::vector<bool>(3, true));
 }

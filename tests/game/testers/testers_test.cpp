@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,8 +12,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/di/container.h"
-#include "engine/storage/storage.h"
 #include "engine/input/keys.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_field.h"
 #include "game/eggs/dragon_egg.h"
@@ -170,8 +169,14 @@ TEST(PetSystemTesterId, OnlyAWholeNumberIsAPetId) {
     const char* text;
     std::optional<int> id;
   };
-  const Case cases[] = {{"3", 3}, {" 12 ", 12}, {"-1", -1}, {"", std::nullopt}, {"  ", std::nullopt},
-                        {"abc", std::nullopt}, {"3a", std::nullopt}, {"2.5", std::nullopt},
+  const Case cases[] = {{"3", 3},
+                        {" 12 ", 12},
+                        {"-1", -1},
+                        {"", std::nullopt},
+                        {"  ", std::nullopt},
+                        {"abc", std::nullopt},
+                        {"3a", std::nullopt},
+                        {"2.5", std::nullopt},
                         {"99999999999", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(PetSystemTester::ParsePetId(c.text), c.id) << "'" << c.text << "'";
 }
@@ -223,7 +228,8 @@ TEST_F(TestersTest, TheTestVideoIsAlwaysReadyAndSucceedsAfterASecondUnlessItsCal
   for (const Case& c : {Case{"the caller waits", false, 1}, Case{"the caller ends first", true, 0}}) {
     auto caller = std::make_unique<engine::Lifetime>();
     int successes = 0, fails = 0;
-    video.Show(ZQXRVPositionName::RV_GetPetDragon, *caller, [&] { successes++; }, [&] { fails++; });
+    video.Show(
+        ZQXRVPositionName::RV_GetPetDragon, *caller, [&] { successes++; }, [&] { fails++; });
     Run(PetSystemTestInstaller::TestRVAdapter::SHOW_SECONDS - 0.1f);
     EXPECT_EQ(successes, 0) << c.what << ": not before a second";
     if (c.callerEnds) caller.reset();
@@ -252,8 +258,10 @@ TEST_F(TestersTest, TheRequirementLoaderGivesEachMockItsIdAndLinksItsPanel) {
   };
   const Case cases[] = {
       {"no mocks", {}},
-      {"one to three goods", {{{Goods::FRUIT, 5}}, {{Goods::PIG, 3}, {Goods::FISH, 4}},
-                              {{Goods::ROAST, 2}, {Goods::ESSENCE, 6}, {Goods::FROZEN_FISH, 3}}}},
+      {"one to three goods",
+       {{{Goods::FRUIT, 5}},
+        {{Goods::PIG, 3}, {Goods::FISH, 4}},
+        {{Goods::ROAST, 2}, {Goods::ESSENCE, 6}, {Goods::FROZEN_FISH, 3}}}},
       {"a mock asking nothing", {{{Goods::FISH, 1}}, {}}},
   };
   for (const Case& c : cases) {
@@ -266,8 +274,8 @@ TEST_F(TestersTest, TheRequirementLoaderGivesEachMockItsIdAndLinksItsPanel) {
     }
     s.Create("Loader").Add<RequirementsUITestLoader>(mocks);
 
-    for (const std::type_info* type : {&typeid(RequirementDatabase), &typeid(PlayerPaymentDatabase),
-                                       &typeid(CollectableDatabase)})
+    for (const std::type_info* type :
+         {&typeid(RequirementDatabase), &typeid(PlayerPaymentDatabase), &typeid(CollectableDatabase)})
       EXPECT_TRUE(DatabaseCenter::IsRegistered(*type)) << c.what << ": " << type->name();
     auto* table = DatabaseCenter::Get<RequirementDatabase>();
     ASSERT_NE(table, nullptr);
