@@ -84,7 +84,13 @@ void Gui::HandlePointers(PointerInput& input) {
     if (held == held_.end()) continue;
     e.claimed = true;
     if (e.phase == PointerEvent::Move) continue;
-    if (e.phase == PointerEvent::Up) releases_.push_back({held->from, e.position});
+    if (e.phase == PointerEvent::Up) {
+      Release r;
+      for (int i = static_cast<int>(controls_.size()) - 1; i >= 0 && r.control < 0; i--)
+        if (const Node& n = nodes_[controls_[i]]; n.rect.Contains(held->from) && n.rect.Contains(e.position))
+          r = {i, n.id};
+      releases_.push_back(r);
+    }
     held_.erase(held);
   }
 }
@@ -96,10 +102,9 @@ const Rect* Gui::LastRect(int index, uint64_t id) const {
 }
 
 bool Gui::Tapped(const Node& control) const {
-  const Rect* at = LastRect(static_cast<int>(controls_.size()) - 1, control.id);
-  if (!at) return false;
+  int index = static_cast<int>(controls_.size()) - 1;
   for (const Release& r : releases_)
-    if (at->Contains(r.from) && at->Contains(r.to)) return true;
+    if (r.control == index && r.id == control.id) return true;
   return false;
 }
 

@@ -112,8 +112,10 @@ class Gui : public Lifetime {
     int pointer;
     glm::vec2 from;
   };
+  // A pointer let go this frame, and the control it tapped: the topmost that it went down and up on.
   struct Release {
-    glm::vec2 from, to;
+    int control = -1;  // in call order
+    uint64_t id = 0;
   };
 
   int Open(Kind kind);

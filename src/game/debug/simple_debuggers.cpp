@@ -25,9 +25,12 @@ void PetDebugger::ReceiveEveryPet() {
 
 void GemDebugger::OnGUI() {
   engine::Gui& gui = engine::Gui::Get();
+  // Side by side, so that the four tall buttons keep inside the page's area, clear of "Back".
   gui.BeginArea(DebugGUIUtility::GetArea());
+  gui.BeginHorizontal();
   for (int count : {10, 100, 1000})
     if (gui.Button("GetGem " + std::to_string(count), Tall())) GetGem(count);
+  gui.EndHorizontal();
   if (gui.Button("RESET RV", Tall())) ResetRV();
   gui.EndArea();
 }

@@ -141,6 +141,25 @@ TEST_F(GuiTest, FlexibleSpaceOnBothSidesCentresARow) {
   EXPECT_FLOAT_EQ(RectOf(1).min.x - RectOf(0).max.x, gui.spacing);
 }
 
+TEST_F(GuiTest, WherePanelsOverlapOnlyTheTopControlIsTapped) {
+  int under = 0, over = 0;
+  pass = [&] {
+    gui.BeginArea({{0, 0}, {300, 100}});
+    if (gui.Button("Under", gui.skin.button.Sized(300, 100, 20))) under++;
+    gui.EndArea();
+    gui.BeginArea({{200, 50}, {400, 150}});
+    if (gui.Button("Over", gui.skin.button.Sized(200, 100, 20))) over++;
+    gui.EndArea();
+  };
+  Frame();
+  for (glm::vec2 at : {glm::vec2(250, 75), glm::vec2(100, 50)}) {
+    Frame({At(PointerEvent::Down, at)});
+    Frame({At(PointerEvent::Up, at)});
+  }
+  EXPECT_EQ(over, 1);
+  EXPECT_EQ(under, 1);
+}
+
 TEST_F(GuiTest, APassEndsWithItsOwner) {
   auto* gone = new Lifetime;
   int runs = 0;
