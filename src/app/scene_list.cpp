@@ -13,7 +13,6 @@
 #include "content/goods/goods_templates.h"
 #include "content/island/biomes.h"
 #include "content/monsters/monster_effects.h"
-#include "content/scenes/showcase.h"
 #include "content/screens/choice_popup_screen.h"
 #include "content/screens/option_screen.h"
 #include "content/screens/skin_screen.h"
@@ -115,10 +114,6 @@ bool StartGame(engine::Engine& engine, const Options& options, std::string& erro
   content::RegisterGoodTemplates(resources);
   content::RegisterSkinLooks(resources);
   RegisterWorlds(engine.scenes);
-  engine.scenes.Register(content::SHOWCASE_SCENE, [](engine::Scene& scene) {
-    std::string why;
-    if (!content::BuildShowcase(scene, why)) engine::Log::Error("{}", why);
-  });
   if (!options.scene.empty()) {
     const NamedScene* named = FindNamedScene(options.scene);
     if (!named) {

@@ -148,16 +148,20 @@ void BindIsland1Tutorials(engine::Container& c) {
 
 }  // namespace
 
-void BindHud(engine::Container& c) {
+void BindResources(engine::Container& c) {
   c.Bind<content::GoodPortraits>().As<IGoodIcons>();
   c.Bind<PlayerBag>().As<IInventoryProvider>();
+  c.Bind<ResourcesUI>().FromScene();
+  c.ExecutionOrder<ResourcesUI>(RESOURCES_ORDER);
+}
+
+void BindHud(engine::Container& c) {
+  BindResources(c);
   c.Bind<AlphaProgressView>().As<IAlphaProgress>();
   c.Bind<ProgressUI>().FromScene();
-  c.Bind<ResourcesUI>().FromScene();
   c.Bind<GoodsEffectUI>().FromScene();
   c.Bind<GoodsEffectUIListener>().NonLazy();
   c.Bind<DistanceBaseScaleManager>().NonLazy();
-  c.ExecutionOrder<ResourcesUI>(RESOURCES_ORDER);
   c.ExecutionOrder<ProgressUI>(PROGRESS_ORDER);
 
   c.Bind<AlphaDragonTutorialView>().As<ITutorialAlphaDragon>();

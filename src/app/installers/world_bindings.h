@@ -16,6 +16,7 @@ void BindProduction(engine::Container& c);  // transport to the alpha dragon
 void BindWorkerDragons(engine::Container& c);  // the worker dragons of the slots and their powers
 void BindStage(engine::Container& c);  // the intro, the stage clear, the held buffs' listeners
 void BindHud(engine::Container& c);    // the play screen's display and the tutorials
+void BindResources(engine::Container& c);  // the goods carried, on the play screen
 void BindIslandTutorials(engine::Container& c, int sceneId);  // what the later islands teach besides
 void BindInvasions(engine::Container& c);   // invasions: their schedule, creatures, spawn points and reward boxes
 void BindInvasionDebugger(engine::Container& c);  // the invasion firer's page of the debug panel, when there is one

@@ -214,4 +214,12 @@ void BuildHudScreens(engine::Scene& scene) {
   BuildPetScreen(scene);
 }
 
+void BuildResourceScreen(engine::Scene& scene) {
+  engine::Object& root = ScreenCanvas(scene, "Hud", HUD_ORDER);
+  engine::Object& safe = Stretched(root, "SafeArea");
+  safe.Add<engine::SafeArea>();
+  BuildResourceColumn(safe);
+  Untouchable(root);
+}
+
 }  // namespace content

@@ -33,6 +33,7 @@
 #include "game/goods/beacon.h"
 #include "game/eggs/dragon_egg_stock.h"
 #include "game/merchants/egg_merchant.h"
+#include "game/merchants/egg_merchant_ad.h"
 #include "game/merchants/gem_merchant.h"
 #include "game/requirements/requirement_handler.h"
 #include "game/requirements/consume_controller.h"
@@ -204,7 +205,8 @@ class NoticePop : public engine::Component {
   static constexpr float POP_TIME = .35f;
 };
 
-// keys: "stock_id" (the container id of his egg stock, unique on the island; 98000 unless given).
+// keys: "stock_id" (the container id of his egg stock, unique on the island; 98000 unless given); "showcase": true
+// for the showcase's endless merchant, with "eggs_per_purchase" (1 unless given).
 bool BuildEggMerchant(PlaceBuild& b, const Place& place, std::string& error) {
   uint64_t stockId = place.settings["stock_id"].AsUInt(EGG_STOCK_ID);
   if (stockId == 0) {
@@ -227,6 +229,15 @@ bool BuildEggMerchant(PlaceBuild& b, const Place& place, std::string& error) {
   stock.id = stockId;
   stock.places = {{-EGG_SPACING, .12f, 0}, {0, .12f, 0}, {EGG_SPACING, .12f, 0}};
 
+  if (place.settings["showcase"].AsBool(false)) {
+    // The showcase's merchant never runs out, so he has no notices to show.
+    auto& endless = root.Add<tollmere::EggMerchant_Ad>();
+    endless.eggStock = stock;
+    endless.eggPerPurchase = int(place.settings["eggs_per_purchase"].AsInt(1));
+    AddMerchantConsumer(stall);
+    LetPointersThrough(root);
+    return true;
+  }
   auto& merchant = root.Add<tollmere::EggMerchant>();
   merchant.eggStock = stock;
   engine::Object& outOfEggs = Notice(root, "Out Of Eggs", "Out of eggs", styles::RED);

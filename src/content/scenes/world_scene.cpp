@@ -28,8 +28,6 @@ void AddPlayCamera(engine::Scene& scene) {
   o.Add<engine::Camera>().fieldOfView = CAMERA_FOV;
 }
 
-namespace {
-
 bool BuildPlaces(engine::Scene& scene, const IslandLayout& layout, int world, std::string_view file, std::string& error) {
   PlaceBuild build{scene, engine::Engine::Current().Service<ModelLibrary>(), world};
   const PlaceBuilders& builders = AllPlaceBuilders();
@@ -46,8 +44,6 @@ bool BuildPlaces(engine::Scene& scene, const IslandLayout& layout, int world, st
   }
   return true;
 }
-
-}  // namespace
 
 bool BuildWorldScene(engine::Scene& scene, int world, std::string& error) {
   std::string file = fmt::format("{}/Scenes/World{:03}.json", tollmere::ResourceFolder::Current(), world);

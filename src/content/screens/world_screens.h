@@ -8,6 +8,8 @@ class Scene;
 namespace content {
 
 void BuildHudScreens(engine::Scene& scene);
+// The goods carried and nothing else of the play screen: the showcase's.
+void BuildResourceScreen(engine::Scene& scene);
 void BuildStageScreens(engine::Scene& scene);
 void BuildUpgradeScreens(engine::Scene& scene);
 

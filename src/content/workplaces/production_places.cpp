@@ -4,6 +4,7 @@
 #include "content/effects/effects.h"
 #include "content/eggs/egg_look.h"
 #include "content/island/props.h"
+#include "content/merchants/merchant_look.h"
 #include "content/models/goods.h"
 #include "content/models/palette.h"
 #include "content/workplaces/work_place_parts.h"
@@ -24,12 +25,15 @@
 #include "game/goods/inventory_collector.h"
 #include "game/goods/inventory_stocker.h"
 #include "game/pets/pet_tasks.h"
+#include "game/requirements/consume_controller.h"
+#include "game/player/player.h"
 #include "game/player/player_sensor.h"
 #include "game/workplaces/dragon_slot.h"
 #include "game/workplaces/dragon_work_place.h"
 #include "game/workplaces/dragon_work_place_sequence_player.h"
 #include "game/workplaces/grill.h"
 #include "game/workplaces/pond.h"
+#include "game/workplaces/showcase_grill.h"
 
 namespace content {
 namespace {
@@ -176,7 +180,45 @@ bool BuildConverter(PlaceBuild& b, const Place& place, const ConverterLook& look
   return true;
 }
 
+// The showcase's grill: one big fire pit the player pays raw goods onto, a fire dragon behind it, and the
+// grilled goods flying back into the bag.
+bool BuildShowcaseGrill(PlaceBuild& b, const Place& place) {
+  auto parts = AddWorkPlace(b, place, "Grill", tollmere::DragonWorkPlaceType::Grill, tollmere::Goods::ROAST,
+                            {0, 0, 0}, {3, 1, 2});
+  engine::Object& root = *parts.root;
+  // Nothing is stocked here: the goods go straight to the bag.
+  parts.stock->GetObject().SetActive(false);
+  parts.stockZone->SetActive(false);
+  engine::Object& pit = b.scene.Create("Fire Pit", &root);
+  pit.SetLocalScale(1.6f);
+  Put(b.scene, pit, "Model", b.models.Cached("prop:work-grill", [] { return BuildProp(Prop::Grill, PROP_DETAIL); }), true);
+  engine::Object& flames = b.scene.Create("Fire", &root);
+  flames.SetLocalPosition({0, 1.2f, 0});
+  engine::ParticleSettings fire = engine::Emitters::Fire();
+  fire.playOnEnable = false;
+  fire.rate *= 3;
+  fire.radius = 1.4f;
+  auto& fireParticle = flames.Add<engine::ParticleSystem>(fire);
+  AddDragonSlots(b, root, tollmere::DragonWorkPlaceType::Grill, {{0, 0, 3.2f}}, {2.6f, 0, 3.2f});
+  for (tollmere::DragonSlot* slot : root.GetAllInChildren<tollmere::DragonSlot>(true))
+    slot->GetObject().SetLocalEuler({0, 180, 0});
+
+  auto& grill = root.Add<tollmere::Grill_Ad>();
+  grill.ingredientCollectableIds = {tollmere::Goods::PIG, tollmere::Goods::FISH};
+  grill.resultCollectableIds = {tollmere::Goods::ROAST, tollmere::Goods::FROZEN_FISH};
+  grill.capacity = int(place.settings["capacity"].AsInt(8));
+  grill.fireParticle = fireParticle;
+  PayingRing ring = AddPayingRing(b, root, "Paying Zone", {0, 0, -3.4f});
+  ring.controller->consumer = grill;
+  grill.consumeController = *ring.controller;
+  auto& sequence = *root.Get<tollmere::DragonWorkPlaceSequencePlayer>();
+  sequence.group2 = {engine::Ref<engine::Object>(pit)};
+  return true;
+}
+
+// keys: "showcase": true builds the showcase's grill, with "capacity" (goods on the fire at most, 8 unless given).
 bool BuildGrill(PlaceBuild& b, const Place& place, std::string&) {
+  if (place.settings["showcase"].AsBool(false)) return BuildShowcaseGrill(b, place);
   return BuildConverter(b, place, {"Grill", tollmere::DragonWorkPlaceType::Grill, tollmere::Goods::PIG,
                                    tollmere::Goods::ROAST, Fx::GRILL_FIRE, Prop::Grill, false});
 }

@@ -28,6 +28,7 @@ struct BindingRecord {
   std::vector<Contract> contracts;
   Source source = Source::New;
   bool eager = false;
+  bool firstAnswersOne = false;  // a single request for several instances gets the first
   std::function<std::shared_ptr<void>()> make;
   std::function<std::vector<void*>(Scene*, Object*)> find;
 
@@ -103,6 +104,12 @@ class Binding {
                                       : std::vector<T*>{};
       return std::vector<void*>(found.begin(), found.end());
     };
+    return *this;
+  }
+  // With FromSceneAll: a request for one instance gets the first found, in hierarchy order (the scene's main one
+  // among several alike), where it would otherwise be refused.
+  Binding& FirstAnswersOne() {
+    record_->firstAnswersOne = true;
     return *this;
   }
   // Made when the container starts, whether or not anything asks for it.

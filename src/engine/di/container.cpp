@@ -73,10 +73,13 @@ void* Container::FindOne(std::type_index type, const std::string& name, bool req
     return inherited;
   }
   std::vector<void*> found;
+  bool firstAnswers = true;
   for (auto [record, contract] : matches) {
     Produce(*record);
     for (void* p : record->instances) found.push_back(contract->cast(p));
+    firstAnswers = firstAnswers && record->firstAnswersOne;
   }
+  if (found.size() > 1 && firstAnswers) return found.front();
   if (found.size() > 1) Missing(name, fmt::format("{} instances are bound under it; ask for a list", found.size()));
   if (found.empty() && required) Missing(name, "its scene binding found no such component");
   return found.empty() ? nullptr : found.front();
@@ -160,6 +163,7 @@ void Container::End() {
 }
 
 void Container::InjectHierarchy(Object& root) {
+  if (root.Destroying()) return;  // gone at the end of the frame: it gets nothing more
   for (auto& component : root.Components())
     if (auto* target = dynamic_cast<InjectTarget*>(component.get())) target->InjectFrom(*this);
   std::vector<Object*> children = root.Children();

@@ -176,6 +176,8 @@ TEST_F(ContainerTest, SceneBindingsFindComponentsAndInjectTheHierarchy) {
   Sign& first = hidden.Add<Sign>();
   Sign& second = scene.Create("dock", &island).Add<Sign>();
   Sign& loose = scene.Create("loose").Add<Sign>();
+  Sign& gone = scene.Create("gone").Add<Sign>();
+  gone.GetObject().Destroy();
 
   Container& world = Container::ForScene(scene);
   world.Bind<Greeter>().As<IGreeter>();
@@ -186,12 +188,25 @@ TEST_F(ContainerTest, SceneBindingsFindComponentsAndInjectTheHierarchy) {
     EXPECT_EQ(s->greeter, &world.Resolve<IGreeter>());
     EXPECT_EQ(s->injections, 1) << "bound and found in the walk, still injected once";
   }
+  EXPECT_EQ(gone.injections, 0) << "an object being destroyed is not composed";
 
   Container dragon({.root = &island});
   dragon.Bind<Greeter>().As<IGreeter>();
   dragon.Bind<Sign>().FromSceneAll();
   dragon.Start();
   EXPECT_EQ(dragon.ResolveAll<Sign>(), (std::vector<Sign*>{&first, &second})) << "its own hierarchy, in order";
+
+  Container several({.root = &island});
+  several.Bind<Greeter>().As<IGreeter>();
+  several.Bind<Sign>().FromSceneAll();
+  several.Start();
+  EXPECT_DEATH(several.Resolve<Sign>(), "2 instances are bound under it");
+  Container main({.root = &island});
+  main.Bind<Greeter>().As<IGreeter>();
+  main.Bind<Sign>().FromSceneAll().FirstAnswersOne();
+  main.Start();
+  EXPECT_EQ(&main.Resolve<Sign>(), &first) << "one request, the first in hierarchy order";
+  EXPECT_EQ(main.ResolveAll<Sign>(), (std::vector<Sign*>{&first, &second})) << "and still all of them as a list";
 }
 
 TEST_F(ContainerTest, AMissingSceneComponentResolvesToNothing) {

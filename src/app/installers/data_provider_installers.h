@@ -1,0 +1,27 @@
+#pragma once
+// Where an island's work places and dragon slots read their data: the databases, or entries set on the island that
+// override them per kind and per slot.
+#include <vector>
+
+#include "game/foundation/data/world.h"
+#include "game/workplaces/dragon_slot.h"
+#include "game/workplaces/work_place_data_provider.h"
+
+namespace engine {
+class Container;
+}
+
+namespace app {
+
+struct DefaultDataProviderInstaller {
+  void Install(engine::Container& c);
+};
+
+struct ConfigurableDataProviderInstaller {
+  std::vector<tollmere::ConfigurableWorkPlaceData> configurableWorkPlaceDatas;
+  std::vector<tollmere::ConfigurableDragonSlotData> configurableSlotDatas;
+  tollmere::World world;  // the slots' ids are the island's
+  void Install(engine::Container& c);
+};
+
+}  // namespace app
