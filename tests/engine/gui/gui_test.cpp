@@ -141,6 +141,24 @@ TEST_F(GuiTest, FlexibleSpaceOnBothSidesCentresARow) {
   EXPECT_FLOAT_EQ(RectOf(1).min.x - RectOf(0).max.x, gui.spacing);
 }
 
+TEST_F(GuiTest, ARowTooNarrowForItsControlsSqueezesThoseWithoutAFixedWidth) {
+  pass = [this] {
+    GuiStyle free = gui.skin.button.Sized(0, 40, 20);
+    free.padding.x = 60;  // each asks for 120, more than the row has
+    gui.BeginArea({{0, 0}, {300, 300}});
+    gui.BeginHorizontal();
+    gui.Button("A", free);
+    gui.Button("B", free);
+    gui.Button("C", gui.skin.button.Sized(200, 40, 20));
+    gui.EndHorizontal();
+    gui.EndArea();
+  };
+  Frame();
+  EXPECT_FLOAT_EQ(RectOf(2).Size().x, 200);
+  EXPECT_FLOAT_EQ(RectOf(2).max.x, 300);
+  EXPECT_FLOAT_EQ(RectOf(0).Size().x, RectOf(1).Size().x);
+}
+
 TEST_F(GuiTest, WherePanelsOverlapOnlyTheTopControlIsTapped) {
   int under = 0, over = 0;
   pass = [&] {
