@@ -274,14 +274,17 @@ void Gui::Place(int index, Rect rect) {
   // What is left along the flow goes to the flexible spaces, and in a row to the controls without a fixed width.
   float left = rect.Size()[flow] - n.size[flow];
   int sharing = 0, stretching = 0;
+  float stretchNeeds = 0;
   for (int child : n.children) {
     bool stretch = row && nodes_[child].kind != Kind::Flex && nodes_[child].stretches;
     stretching += stretch;
+    stretchNeeds += stretch ? nodes_[child].size.x : 0;
     sharing += stretch || nodes_[child].kind == Kind::Flex;
   }
-  // Short of room, the controls without a fixed width give it up, as evenly as they can.
-  float share = left > 0 ? (sharing ? left / sharing : 0) : 0;
-  float squeeze = left < 0 && stretching ? -left / stretching : 0;
+  float share = left > 0 && sharing ? left / sharing : 0;
+  // Short of room, the controls without a fixed width split what is left equally.
+  bool squeezed = left < 0 && stretching;
+  float squeezedWidth = squeezed ? std::max(0.f, (stretchNeeds + left) / stretching) : 0;
   glm::vec2 at = rect.min;
   bool placed = false;
   for (int child : n.children) {
@@ -293,7 +296,7 @@ void Gui::Place(int index, Rect rect) {
     if (placed) at[flow] += spacing;
     placed = true;
     glm::vec2 size = c.size;
-    if (row && c.stretches) size[flow] = std::max(size[flow] + share - squeeze, 0.f);
+    if (row && c.stretches) size[flow] = squeezed ? squeezedWidth : size[flow] + share;
     if (!row && c.stretches) size[across] = rect.Size()[across];
     Place(child, {at, at + size});
     at[flow] += size[flow];
