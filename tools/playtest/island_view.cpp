@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/collider.h"
 #include "game/foundation/data/alpha_dragon_database.h"
 #include "game/foundation/data/collectable_database.h"
 #include "game/foundation/data/database.h"
@@ -90,6 +91,14 @@ std::vector<int> KindsIn(const IInventory& inventory) {
   for (Collectable* c : inventory.GetInventory())
     if (c && std::find(kinds.begin(), kinds.end(), c->Id()) == kinds.end()) kinds.push_back(c->Id());
   return kinds;
+}
+
+// Where a fishing spot's zone lies: the rod comes out only there, on one bank, while the spot's object stands in
+// the water's middle. A spot without a zone of its own is fished at its object.
+glm::vec2 FishingZone(const engine::Object& spot) {
+  for (engine::Collider* c : spot.GetAll<engine::Collider>())
+    if (c->IsTrigger()) return Flat(spot.TransformPoint(c->Center()));
+  return Flat(spot.Position());
 }
 
 void LookAtZones(IslandView& v) {
@@ -174,7 +183,7 @@ void LookAtThings(IslandView& v) {
     } else if (auto* spot = dynamic_cast<IFishingSpot*>(c)) {
       if (!spot->HaveFish()) continue;
       auto* pond = o.GetInParent<Pond>();
-      v.sources.push_back({Source::Fishing, spot, PlaceName(o) + " pond", Flat(o.Position()),
+      v.sources.push_back({Source::Fishing, spot, PlaceName(o) + " pond", FishingZone(o),
                            {pond ? pond->fishId : Goods::FISH}});
     } else if (auto* egg = dynamic_cast<IPickableEgg*>(c)) {
       if (v.player && Under(&o, v.player->GetObject())) v.carryingEgg = true;
