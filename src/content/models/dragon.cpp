@@ -175,7 +175,8 @@ Model Dragon(const Species& s, float age, Outfit outfit, float detail) {
   float hip = (.54f + .18f * age) * s.plump, chest = 1 + .3f * age, top = 1.2f + age * (.42f + .45f * s.neck);
   // A neck longer than the recipe's sways back and then forward, so that it reads as a neck from the front.
   float sway = std::max(s.neck - 1, 0.f) * age;
-  std::vector<Knot> spine{{{0, hip, 0}, hip}, {{0, chest, .04f}, hip * .8f}, {{0, glm::mix(chest, top, .55f), .02f - .16f * sway}, hip * .54f}, {{0, top, .08f + .12f * sway}, hip * .45f}};
+  float slim = 1 / (1 + .2f * sway);  // and is slimmer, so that the head does not hide it
+  std::vector<Knot> spine{{{0, hip, 0}, hip}, {{0, chest, .04f}, hip * .8f}, {{0, glm::mix(chest, top, .55f), .02f - .16f * sway}, hip * .54f * slim}, {{0, top, .08f + .12f * sway}, hip * .45f * slim}};
   k.Tube(spine, hide).Stain(s.belly, [&](vec3 p) { return .74f - glm::normalize(vec2(p.x, p.z + 1e-4f)).y; }, 4.2f);
   if (outfit == Outfit::Scarf) k.Hoop({0, top - .16f, .08f}, .4f, .12f, 0xFFD23C).Tube({{{.25f, top - .2f, .45f}, .09f}, {{.34f, top - .55f, .58f}, .13f}}, 0xFFD23C, .4f);
   if (age > GROWN)

@@ -12,7 +12,7 @@ const Species CRAG{0xF89418, 0xFFC838, 0xA85410, 0xFFF6DC, 0x7448D8, 0xC098FF, 0
                    1.35f, .2f, .7f, .85f};
 // Neck long enough to sway over the nest, thin body, no wings to speak of.
 const Species SERPENT{0x1E9E6A, 0x4CD68C, 0x0E5E46, 0xF4FFD0, 0xFF7A3C, 0xFFD24A, 0xFF4E8A, Horns::Swept, Wings::Fin, Tip::Spade,
-                      .72f, 3.1f, 1.25f, .45f, 1.7f};
+                      .72f, 4.2f, 1.25f, .45f, 1.7f};
 // Barrel-bodied and short-necked under a three-horned brow.
 const Species THORN{0xB8561C, 0xE88A3A, 0x6E2E10, 0xFFE9C2, 0xF4D25A, 0xFFF4B0, 0x3CB4FF, Horns::Triple, Wings::Leaf, Tip::Club,
                     1.6f, -.35f, .55f, .55f, .8f};
