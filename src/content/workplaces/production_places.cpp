@@ -208,9 +208,13 @@ bool BuildShowcaseGrill(PlaceBuild& b, const Place& place) {
   grill.resultCollectableIds = {tollmere::Goods::ROAST, tollmere::Goods::FROZEN_FISH};
   grill.capacity = int(place.settings["capacity"].AsInt(8));
   grill.fireParticle = fireParticle;
-  PayingRing ring = AddPayingRing(b, root, "Paying Zone", {0, 0, -3.4f});
+  // The ring wakes once its paying loop is on it, or its beacon would hide it, waiting for an owner.
+  engine::Object& paying = b.scene.Create("Paying", &root);
+  paying.SetActive(false);
+  PayingRing ring = AddPayingRing(b, paying, "Paying Zone", {0, 0, -3.4f});
   ring.controller->consumer = grill;
   grill.consumeController = *ring.controller;
+  paying.SetActive(true);
   auto& sequence = *root.Get<tollmere::DragonWorkPlaceSequencePlayer>();
   sequence.group2 = {engine::Ref<engine::Object>(pit)};
   return true;
