@@ -5,6 +5,7 @@
 #include "game/foundation/data/alpha_dragon_database.h"
 #include "game/foundation/data/game_context.h"
 #include "game/foundation/data/player_status_database.h"
+#include "game/foundation/data/saved_value.h"
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
 #include "game/foundation/save/save_store.h"
@@ -87,8 +88,9 @@ void StageEventTracker::SetWorldStartTime() {
 }
 
 PlayTimer::PlayTimer() {
-  auto saved = SaveStore::Load(KEY);
-  GameContext::Current().PlayTime = saved ? saved->AsFloat() : 0;
+  SavedDocument saved(KEY);
+  constexpr float LONGEST = std::numeric_limits<float>::max();
+  GameContext::Current().PlayTime = saved ? saved.Float(*saved, 0, LONGEST, 0, "play time") : 0;
 }
 
 void PlayTimer::Tick() { GameContext::Current().PlayTime += engine::Time::Delta(); }

@@ -5,6 +5,7 @@
 #include "engine/di/container.h"
 #include "game/foundation/data/collectable_database.h"
 #include "game/foundation/data/id_generator.h"
+#include "game/foundation/data/saved_value.h"
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
 #include "game/foundation/save/auto_saver.h"
@@ -36,17 +37,21 @@ void FreeSupplySequenceHandler::Initialize() {
   if (!stock) return;
   InventoryDatabaseLinker::LinkDatabase(*stock, IdGenerator::Stock::FreeSupplyStock());
   AutoSaver::Get().Register(*this, *this);
-  std::optional<engine::Json> saved = SaveStore::Load(SAVE_ID);
+  SavedDocument saved(SAVE_ID);
   if (!saved) return;
-  const engine::Json& doc = *saved;
-  if (doc["world"].AsInt() != world_.id) return;  // an island left behind takes its drops with it
+  const engine::Json& doc = saved.Object(*saved, "the drop", {"world", "goods"});
+  if (saved.Int(doc["world"], 0, 0, "world") != world_.id) return;  // an island left behind takes its drops with it
   bool restored = false;
-  for (const engine::Json& id : doc["goods"].Elements())
-    if (Collectable* good = CollectableManager::Instantiate(static_cast<int>(id.AsInt()), dropPoint.Get())) {
-      good->GetObject().SetLocalPosition(glm::vec3(0));
-      stock->Stock(*good);
-      restored = true;
+  for (const engine::Json& id : saved.Array(doc["goods"], "goods").Elements()) {
+    Collectable* good = CollectableManager::Instantiate(saved.Int(id, 0, -1, "good"), dropPoint.Get());
+    if (!good) {
+      saved.DoesNotFit(fmt::format("good {} is not a good; dropped", id.Dump()));
+      continue;
     }
+    good->GetObject().SetLocalPosition(glm::vec3(0));
+    stock->Stock(*good);
+    restored = true;
+  }
   if (restored) AutoSaver::Get().SaveAll();
 }
 

@@ -70,6 +70,7 @@ TEST_F(DataTest, ADocumentOfTheWrongShapeStartsItsRecordOverAndSaysSo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("{} = {}", c.id, c.document));
+    Restart();  // a storage that has set nothing aside yet
     engine::Storage* storage = SaveStore::Current();
     engine::Engine run;  // a new start: its own databases, on the same saves
     SaveStore::Use(storage);
@@ -78,7 +79,7 @@ TEST_F(DataTest, ADocumentOfTheWrongShapeStartsItsRecordOverAndSaysSo) {
     Store(c.id, c.document);
     auto problems = DatabaseLoader::Game().Load();
     EXPECT_TRUE(problems.empty()) << problems.front();
-    EXPECT_TRUE(Logged(warnings, fmt::format("Save '{}'", c.id)));  // said in full the first time only
+    EXPECT_TRUE(Logged(warnings, fmt::format("Save '{}' does not fit", c.id)));
     EXPECT_TRUE(c.reset());
   }
 }

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "game/foundation/data/table_columns.h"
+#include "game/foundation/data/saved_value.h"
 #include "game/foundation/save/save_store.h"
 
 namespace tollmere {
@@ -33,8 +34,9 @@ void AlphaDragonDatabase::LevelUp() {
 }
 
 WorldAlphaDragonData AlphaDragonDatabase::GetWorldAlphaDragonData(int world) const {
-  for (int w = world; w >= 1; w--)
-    if (auto it = worldAlphaData_.find(w); it != worldAlphaData_.end()) return it->second;
+  // The nearest world from 1 up to this one that has a row; else the first row.
+  if (auto above = worldAlphaData_.upper_bound(world); above != worldAlphaData_.begin() && std::prev(above)->first >= 1)
+    return std::prev(above)->second;
   if (!worldAlphaData_.empty()) return worldAlphaData_.begin()->second;
   engine::Log::Error("{}: no world has a row", WORLD_TABLE);
   return {};
@@ -56,15 +58,8 @@ int AlphaDragonDatabase::GetEggCount(int world, int level) const {
 void AlphaDragonDatabase::Save() { SaveStore::Save(SAVE_ID, currentLevel_); }
 
 void AlphaDragonDatabase::Load() {
-  currentLevel_ = 0;
-  auto saved = SaveStore::Load(SAVE_ID);
-  if (!saved) return;
-  int64_t level = saved->AsInt(0);
-  if (level < 0 || level > INT_MAX) {
-    engine::Log::Warning("{}: saved level {} is out of range, starting the world's dragon at 0", SAVE_ID, level);
-    level = 0;
-  }
-  currentLevel_ = static_cast<int>(level);
+  SavedDocument saved(SAVE_ID);
+  currentLevel_ = saved ? saved.Int(*saved, 0, 0, "the world's dragon level") : 0;
 }
 
 }  // namespace tollmere

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "game/foundation/data/table_columns.h"
+#include "game/foundation/data/saved_value.h"
 #include "game/foundation/save/save_store.h"
 
 namespace tollmere {
@@ -62,22 +63,14 @@ void BlockBirdDatabase::Save() {
 
 void BlockBirdDatabase::Load() {
   saveData_ = {};
-  auto saved = SaveStore::Load(SAVE_ID);
+  SavedDocument saved(SAVE_ID);
   if (!saved) return;
-  auto readIds = [](const engine::Json& map, auto store) {
-    for (auto& [key, value] : map.Members()) {
-      int id = 0;
-      auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-      if (error != std::errc() || end != key.data() + key.size()) {
-        engine::Log::Warning("block_bird_data: '{}' is not a bird id; dropped", key);
-        continue;
-      }
-      store(id, value);
-    }
-  };
-  readIds((*saved)["unlockData"], [this](int id, const engine::Json& v) { saveData_.unlockData[id] = v.AsBool(); });
-  readIds((*saved)["progressData"],
-          [this](int id, const engine::Json& v) { saveData_.progressData[id] = v.AsFloat(); });
+  const engine::Json& d = saved.Object(*saved, "the birds", {"unlockData", "progressData"});
+  for (auto& [key, value] : saved.Object(d["unlockData"], "unlockData").Members())
+    if (auto id = saved.Key<int>(key, "bird")) saveData_.unlockData[*id] = saved.Bool(value, false, "bird unlocked");
+  for (auto& [key, value] : saved.Object(d["progressData"], "progressData").Members())
+    if (auto id = saved.Key<int>(key, "bird"))
+      saveData_.progressData[*id] = saved.Float(value, 0, std::numeric_limits<float>::max(), 0, "bird progress");
 }
 
 }  // namespace tollmere

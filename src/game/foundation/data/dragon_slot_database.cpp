@@ -39,19 +39,18 @@ void DragonSlotDatabase::Save() {
 
 void DragonSlotDatabase::Load() {
   slotStates_.clear();
-  auto saved = SaveStore::Load(SAVE_ID);
+  SavedDocument saved(SAVE_ID);
   if (!saved) return;
-  for (auto& [key, entry] : saved->Members()) {
-    uint64_t id = 0;
-    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
-    if (ec != std::errc() || end != key.data() + key.size()) {
-      engine::Log::Warning("{}: saved slot id '{}' is not a number, dropped", SAVE_ID, key);
-      continue;
-    }
+  for (auto& [key, entry] : saved.Object(*saved, "the slots").Members()) {
+    auto id = saved.Key<uint64_t>(key, "slot");
+    if (!id) continue;
+    const engine::Json& slot = saved.Object(entry, fmt::format("slot {}", key), {"hatchState", "hatchStartTime"});
     // A state from a newer game reads as an empty nest: the egg can be placed again.
-    HatchState state = SavedEnum(entry["hatchState"], {HatchState::Empty, HatchState::Hatching, HatchState::Hatched},
-                                 HatchState::Empty, SAVE_ID);
-    slotStates_[id] = {state, entry["hatchStartTime"].AsDate(MIN_DATE_TIME)};
+    HatchState state = slot.Has("hatchState")
+                           ? saved.Enum(slot["hatchState"], {HatchState::Empty, HatchState::Hatching, HatchState::Hatched},
+                                        HatchState::Empty, "hatch state")
+                           : HatchState::Empty;
+    slotStates_[*id] = {state, saved.Date(slot["hatchStartTime"], MIN_DATE_TIME, "hatch start")};
   }
 }
 

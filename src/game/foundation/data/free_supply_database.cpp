@@ -5,6 +5,7 @@
 
 #include "game/foundation/data/collectable_database.h"
 #include "game/foundation/data/table_columns.h"
+#include "game/foundation/data/saved_value.h"
 #include "game/foundation/save/save_store.h"
 
 namespace tollmere {
@@ -97,15 +98,8 @@ void FreeSupplyDatabase::IncreaseFreeSupplyCount() {
 void FreeSupplyDatabase::Save() { SaveStore::Save(KEY, engine::Json(freeSupplyCount_)); }
 
 void FreeSupplyDatabase::Load() {
-  freeSupplyCount_ = 0;
-  if (auto saved = SaveStore::Load(KEY)) {
-    int64_t count = saved->AsInt(0);
-    if (count < 0 || count > INT_MAX) {
-      engine::Log::Warning("{}: saved count {} is out of range; starting from 0", KEY, count);
-      count = 0;
-    }
-    freeSupplyCount_ = static_cast<int>(count);
-  }
+  SavedDocument saved(KEY);
+  freeSupplyCount_ = saved ? saved.Int(*saved, 0, 0, "supplies taken") : 0;
 }
 
 }  // namespace tollmere

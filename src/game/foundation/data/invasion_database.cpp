@@ -1,6 +1,7 @@
 #include "game/foundation/data/invasion_database.h"
 
 #include "game/foundation/data/table_columns.h"
+#include "game/foundation/data/saved_value.h"
 #include "game/foundation/save/save_store.h"
 
 namespace tollmere {
@@ -51,9 +52,10 @@ void InvasionDatabase::Save() {
 
 void InvasionDatabase::Load() {
   state_ = {};
-  if (auto saved = SaveStore::Load(KEY)) {
-    state_.invasionCount = static_cast<int>((*saved)["invasionCount"].AsInt(0));
-    state_.introPlayed = (*saved)["introPlayed"].AsBool(false);
+  if (SavedDocument saved(KEY); saved) {
+    const engine::Json& d = saved.Object(*saved, "the invasions", {"invasionCount", "introPlayed"});
+    state_.invasionCount = saved.Int(d["invasionCount"], 0, 0, "invasionCount");
+    state_.introPlayed = saved.Bool(d["introPlayed"], false, "introPlayed");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 
+#include "game/foundation/data/saved_value.h"
 #include "game/foundation/save/save_store.h"
 
 namespace tollmere {
@@ -20,23 +21,15 @@ void InventoryDatabase::Save() {
 
 void InventoryDatabase::Load() {
   inventories_.clear();
-  auto saved = SaveStore::Load(SAVE_ID);
+  SavedDocument saved(SAVE_ID);
   if (!saved) return;
-  for (auto& [key, goods] : saved->Members()) {
-    uint64_t id = 0;
-    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
-    if (ec != std::errc() || end != key.data() + key.size()) {
-      engine::Log::Warning("{}: saved inventory '{}' is not an id, dropped", SAVE_ID, key);
-      continue;
-    }
-    std::vector<int>& list = inventories_[id];
-    for (auto& good : goods.Elements()) {
-      int64_t value = good.AsInt(-1);
-      if (value < 0 || value > INT_MAX) {
-        engine::Log::Warning("{}: saved good {} in inventory {} is not a good, dropped", SAVE_ID, good.Dump(), key);
-        continue;
-      }
-      list.push_back(static_cast<int>(value));
+  for (auto& [key, goods] : saved.Object(*saved, "the inventories").Members()) {
+    auto id = saved.Key<uint64_t>(key, "saved inventory");
+    if (!id) continue;
+    std::vector<int>& list = inventories_[*id];
+    for (auto& good : saved.Array(goods, fmt::format("inventory {}", key)).Elements()) {
+      int value = saved.Int(good, 0, -1, fmt::format("good in inventory {}", key));
+      if (value >= 0) list.push_back(value);
     }
   }
 }

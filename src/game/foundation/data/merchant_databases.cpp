@@ -2,6 +2,7 @@
 
 #include "game/foundation/data/egg_merchant_database.h"
 #include "game/foundation/data/meta_good_database.h"
+#include "game/foundation/data/saved_value.h"
 #include "game/foundation/data/table_columns.h"
 #include "game/foundation/data/upgrade_merchant_database.h"
 #include "game/foundation/save/save_store.h"
@@ -13,15 +14,8 @@ namespace tollmere {
 void EggMerchantDatabase::Save() { SaveStore::Save(SAVE_KEY, engine::Json(count_)); }
 
 void EggMerchantDatabase::Load() {
-  count_ = 0;
-  if (auto saved = SaveStore::Load(SAVE_KEY)) {
-    int64_t count = saved->AsInt(0);
-    if (count < 0 || count > INT32_MAX) {
-      engine::Log::Warning("{}: saved count {} is out of range; starting from 0", SAVE_KEY, count);
-      count = 0;
-    }
-    count_ = static_cast<int>(count);
-  }
+  SavedDocument saved(SAVE_KEY);
+  count_ = saved ? saved.Int(*saved, 0, 0, "eggs bought") : 0;
 }
 
 // Upgrades.
@@ -99,9 +93,10 @@ void UpgradeMerchantDatabase::Save() {
 
 void UpgradeMerchantDatabase::Load() {
   soldOut_.clear();
-  if (auto saved = SaveStore::Load(SAVE_KEY))
-    for (const engine::Json& id : saved->Elements())
-      if (id.IsNumber()) soldOut_.insert(static_cast<int>(id.AsInt()));
+  SavedDocument saved(SAVE_KEY);
+  if (!saved) return;
+  for (const engine::Json& id : saved.Array(*saved, "the sold-out upgrades").Elements())
+    if (int upgrade = saved.Int(id, 0, -1, "sold-out upgrade"); upgrade >= 0) soldOut_.insert(upgrade);
 }
 
 // Gems.
@@ -176,20 +171,19 @@ void MetaGoodDatabase::Save() {
 
 void MetaGoodDatabase::Load() {
   data_ = {};
-  if (auto saved = SaveStore::Load(SAVE_KEY)) {
-    const engine::Json& d = *saved;
-    data_.count = static_cast<int>(d["count"].AsInt(0));
-    data_.lastRVTime = d["lastRVTime"].AsDate(MIN_DATE_TIME);
-    data_.hasGood = d["hasGood"].AsBool(false);
-    data_.showRVCount = static_cast<int>(d["showRVCount"].AsInt(0));
-    for (auto& [key, state] : d["tradeState"].Members()) {
-      int world = 0;
-      auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), world);
-      if (error != std::errc() || end != key.data() + key.size()) {
-        engine::Log::Warning("{}: '{}' is not a world; its trader state is dropped", SAVE_KEY, key);
-        continue;
-      }
-      data_.tradeState[world] = {static_cast<int>(state["level"].AsInt(1)), state["discount"].AsFloat(0)};
+  if (SavedDocument saved(SAVE_KEY); saved) {
+    const engine::Json& d = saved.Object(*saved, "the trader", {"count", "lastRVTime", "hasGood", "showRVCount", "tradeState"});
+    data_.count = saved.Int(d["count"], std::numeric_limits<int>::min(), 0, "count");  // spending may go below 0
+    data_.lastRVTime = saved.Date(d["lastRVTime"], MIN_DATE_TIME, "lastRVTime");
+    data_.hasGood = saved.Bool(d["hasGood"], false, "hasGood");
+    data_.showRVCount = saved.Int(d["showRVCount"], 0, 0, "showRVCount");
+    for (auto& [key, state] : saved.Object(d["tradeState"], "tradeState").Members()) {
+      auto world = saved.Key<int>(key, "trader world");
+      if (!world) continue;
+      const engine::Json& trade = saved.Object(state, fmt::format("trader {}", key), {"level", "discount"});
+      data_.tradeState[*world] = {saved.Int(trade["level"], 1, 1, "trader level"),
+                                  saved.Float(trade["discount"], -std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), 0,
+                                              "trader discount")};
     }
   }
   onChangeCount_.OnNext(data_.count);

@@ -144,22 +144,32 @@ void PetDatabase::Save() {
 }
 
 void PetDatabase::Load() {
-  if (auto saved = SaveStore::Load(SAVE_KEY)) {
-    for (const engine::Json& record : saved->Elements()) {
-      PetData* pet = GetPetData(static_cast<int>(record["id"].AsInt(DUMMY_PET_ID)));
-      if (!pet) continue;  // a pet no longer in the table
-      pet->state = SavedEnum(record["state"], {PetState::Unknown, PetState::Egg, PetState::Hatched},
-                             StartsAsEgg(pet->tag) ? PetState::Egg : PetState::Unknown, "pet state");
-      pet->eggReceivedTime = record["eggReceivedTime"].AsDate(MIN_DATE_TIME);
-      pet->rvShowCount = static_cast<int>(record["rvShowCount"].AsInt(0));
+  if (SavedDocument saved(SAVE_KEY); saved) {
+    for (const engine::Json& entry : saved.Array(*saved, "the pets").Elements()) {
+      const engine::Json& record = saved.Object(entry, "pet", {"id", "state", "eggReceivedTime", "rvShowCount"});
+      PetData* pet = GetPetData(saved.Int(record["id"], 0, DUMMY_PET_ID, "pet id"));
+      if (!pet) {
+        saved.DoesNotFit(fmt::format("pet {} is not in the table; dropped", record["id"].Dump()));
+        continue;
+      }
+      PetState fresh = StartsAsEgg(pet->tag) ? PetState::Egg : PetState::Unknown;
+      pet->state = record.Has("state")
+                       ? saved.Enum(record["state"], {PetState::Unknown, PetState::Egg, PetState::Hatched}, fresh,
+                                    "pet state")
+                       : fresh;
+      pet->eggReceivedTime = saved.Date(record["eggReceivedTime"], MIN_DATE_TIME, "eggReceivedTime");
+      pet->rvShowCount = saved.Int(record["rvShowCount"], 0, 0, "rvShowCount");
       if (StartsAsEgg(pet->tag) && pet->state == PetState::Unknown) pet->state = PetState::Egg;
     }
   }
   currentPet_ = NO_PET;
-  if (auto saved = SaveStore::Load(SAVE_KEY_CURRENT)) currentPet_ = static_cast<int>(saved->AsInt(NO_PET));
-  if (currentPet_ != NO_PET && !GetPetData(currentPet_)) {
-    engine::Log::Warning("The selected pet {} is not in the table; none is selected", currentPet_);
-    currentPet_ = NO_PET;
+  if (SavedDocument saved(SAVE_KEY_CURRENT); saved) {
+    currentPet_ = static_cast<int>(saved.Int(*saved, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                             NO_PET, "selected pet"));
+    if (currentPet_ != NO_PET && !GetPetData(currentPet_)) {
+      saved.DoesNotFit(fmt::format("the selected pet {} is not in the table; none is selected", currentPet_));
+      currentPet_ = NO_PET;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 
+#include "game/foundation/data/saved_value.h"
 #include "game/foundation/save/save_store.h"
 
 namespace tollmere {
@@ -41,23 +42,15 @@ void PlayerPaymentDatabase::Save() {
 
 void PlayerPaymentDatabase::Load() {
   payments_.clear();
-  auto saved = SaveStore::Load(SAVE_ID);
+  SavedDocument saved(SAVE_ID);
   if (!saved) return;
-  for (auto& [itemKey, goods] : saved->Members()) {
-    auto item = Number<uint64_t>(itemKey);
-    if (!item) {
-      engine::Log::Warning("{}: saved item '{}' is not an id, dropped", SAVE_ID, itemKey);
-      continue;
-    }
-    for (auto& [goodKey, amount] : goods.Members()) {
-      auto good = Number<int>(goodKey);
-      int64_t paid = amount.AsInt(-1);
-      if (!good || paid < 0 || paid > INT_MAX) {
-        engine::Log::Warning("{}: saved payment {} {} = {} does not fit, dropped", SAVE_ID, itemKey, goodKey,
-                             amount.Dump());
-        continue;
-      }
-      payments_[*item][*good] = static_cast<int>(paid);
+  for (auto& [itemKey, goods] : saved.Object(*saved, "the payments").Members()) {
+    auto item = saved.Key<uint64_t>(itemKey, "item");
+    if (!item) continue;
+    for (auto& [goodKey, amount] : saved.Object(goods, fmt::format("item {}", itemKey)).Members()) {
+      auto good = saved.Key<int>(goodKey, "good");
+      int paid = saved.Int(amount, 0, -1, fmt::format("payment {} {}", itemKey, goodKey));
+      if (good && paid >= 0) payments_[*item][*good] = paid;
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "game/foundation/data/invasion_database.h"
 #include "game/foundation/data/pet_database.h"
 #include "game/foundation/data/player_payment_database.h"
+#include "game/foundation/data/saved_value.h"
 #include "game/foundation/save/save_store.h"
 
 namespace tollmere {
@@ -59,22 +60,19 @@ void PlayerStatusDatabase::Save() {
 
 void PlayerStatusDatabase::Load() {
   data_ = {};
-  auto saved = SaveStore::Load(SAVE_ID);
+  SavedDocument saved(SAVE_ID);
   if (!saved) return;
-  auto read = [&](std::string_view field, int lowest, int otherwise) {
-    int64_t value = (*saved)[field].AsInt(otherwise);
-    if (value < lowest || value > INT_MAX) {
-      engine::Log::Warning("{}: saved {} {} is out of range, using {}", SAVE_ID, field, value, otherwise);
-      return otherwise;
-    }
-    return static_cast<int>(value);
-  };
-  data_.world = read("world", 1, 1);
-  data_.isIntroShown = (*saved)["isIntroShown"].AsBool(false);
-  data_.speedLevel = read("speedLevel", 0, 0);
-  data_.inventoryLevel = read("inventoryLevel", 0, 0);
-  data_.inventoryRVLevel = read("inventoryRVLevel", 0, 0);
-  data_.weaponLevel = read("weaponLevel", 0, 0);
+  const engine::Json& d = saved.Object(
+      *saved, "the progress",
+      {"world", "isIntroShown", "speedLevel", "inventoryLevel", "inventoryRVLevel", "weaponLevel"});
+  // Worlds past the last island repeat, but no player plays this many: a larger one is not a world.
+  constexpr int MOST_WORLDS = 9999;
+  data_.world = static_cast<int>(saved.Int(d["world"], 1, MOST_WORLDS, 1, "world"));
+  data_.isIntroShown = saved.Bool(d["isIntroShown"], false, "isIntroShown");
+  data_.speedLevel = saved.Int(d["speedLevel"], 0, 0, "speedLevel");
+  data_.inventoryLevel = saved.Int(d["inventoryLevel"], 0, 0, "inventoryLevel");
+  data_.inventoryRVLevel = saved.Int(d["inventoryRVLevel"], 0, 0, "inventoryRVLevel");
+  data_.weaponLevel = saved.Int(d["weaponLevel"], 0, 0, "weaponLevel");
 }
 
 }  // namespace tollmere

@@ -1,8 +1,5 @@
 #include "game/foundation/data/saved_kind_counts.h"
 
-#include <climits>
-
-#include "engine/core/log.h"
 #include "game/foundation/data/work_place_kind_cell.h"
 
 namespace tollmere::SavedKindCounts {
@@ -13,16 +10,16 @@ engine::Json Write(const std::map<DragonWorkPlaceType, int>& counts) {
   return document;
 }
 
-std::map<DragonWorkPlaceType, int> Read(const engine::Json& saved, std::string_view what) {
+std::map<DragonWorkPlaceType, int> Read(const SavedDocument& saved) {
   std::map<DragonWorkPlaceType, int> counts;
-  for (auto& [name, value] : saved.Members()) {
+  if (!saved) return counts;
+  for (auto& [name, value] : saved.Object(*saved, "the counts").Members()) {
     auto kind = DragonWorkPlaceTypeNamed(name);
-    int64_t count = value.AsInt(-1);
-    if (!kind || *kind == DragonWorkPlaceType::None || count < 0 || count > INT_MAX) {
-      engine::Log::Warning("{}: saved entry {} = {} does not fit, dropped", what, name, value.Dump());
+    if (!kind || *kind == DragonWorkPlaceType::None) {
+      saved.DoesNotFit(fmt::format("kind '{}' is unknown; dropped", name));
       continue;
     }
-    counts[*kind] = static_cast<int>(count);
+    if (int count = saved.Int(value, 0, -1, name); count >= 0) counts[*kind] = count;
   }
   return counts;
 }

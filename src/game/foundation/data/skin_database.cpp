@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/foundation/data/table_columns.h"
+#include "game/foundation/data/saved_value.h"
 #include "game/foundation/save/save_store.h"
 
 namespace tollmere {
@@ -124,19 +125,20 @@ void SkinDatabase::Save() {
 
 void SkinDatabase::Load() {
   saveData_ = NewGame();
-  if (auto saved = SaveStore::Load(SAVE_KEY)) {
-    int worn = static_cast<int>((*saved)["equipmentId"].AsInt(DEFAULT_SKIN));
+  if (SavedDocument saved(SAVE_KEY); saved) {
+    const engine::Json& d = saved.Object(*saved, "the skins", {"equipmentId", "hasItemList"});
+    int worn = saved.Int(d["equipmentId"], 0, DEFAULT_SKIN, "worn skin");
     if (Find(worn)) {
       saveData_.equipmentId = worn;
     } else {
-      engine::Log::Warning("The worn skin {} is not in the table; wearing {}", worn, DEFAULT_SKIN);
+      saved.DoesNotFit(fmt::format("the worn skin {} is not in the table; wearing {}", worn, DEFAULT_SKIN));
     }
-    if ((*saved).Has("hasItemList")) {
+    if (d.Has("hasItemList")) {
       saveData_.hasItemList.clear();
-      for (const engine::Json& entry : (*saved)["hasItemList"].Elements()) {
-        int id = static_cast<int>(entry.AsInt(DEFAULT_SKIN));
+      for (const engine::Json& entry : saved.Array(d["hasItemList"], "hasItemList").Elements()) {
+        int id = saved.Int(entry, 0, DEFAULT_SKIN, "owned skin");
         if (!Find(id)) {
-          engine::Log::Warning("The owned skin {} is not in the table; dropped", id);
+          saved.DoesNotFit(fmt::format("the owned skin {} is not in the table; dropped", id));
           continue;
         }
         if (!HasSkin(id)) saveData_.hasItemList.push_back(id);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/foundation/data/table_columns.h"
+#include "game/foundation/data/saved_value.h"
 #include "game/foundation/save/save_store.h"
 
 namespace tollmere {
@@ -49,8 +50,9 @@ void TreasureBoxDatabase::Save() {
 
 void TreasureBoxDatabase::Load() {
   openedBoxIds_.clear();
-  if (auto saved = SaveStore::Load(SAVE_ID))
-    for (const engine::Json& id : saved->Elements()) openedBoxIds_.push_back(static_cast<int>(id.AsInt(NONE)));
+  if (SavedDocument saved(SAVE_ID); saved)
+    for (const engine::Json& id : saved.Array(*saved, "the opened boxes").Elements())
+      if (int box = saved.Int(id, 0, NONE, "opened box"); box != NONE) openedBoxIds_.push_back(box);
 }
 
 }  // namespace tollmere

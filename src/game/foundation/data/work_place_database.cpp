@@ -127,7 +127,7 @@ void DragonWorkPlaceDatabase::Save() { SaveStore::Save(SAVE_ID_LEVEL, SavedKindC
 
 void DragonWorkPlaceDatabase::Load() {
   openSlotCounts_.clear();
-  if (auto saved = SaveStore::Load(SAVE_ID_LEVEL)) openSlotCounts_ = SavedKindCounts::Read(*saved, SAVE_ID_LEVEL);
+  if (SavedDocument saved(SAVE_ID_LEVEL); saved) openSlotCounts_ = SavedKindCounts::Read(saved);
 }
 
 }  // namespace tollmere

@@ -43,7 +43,7 @@ void DragonWorkPlaceRevealDatabase::Save() { SaveStore::Save(SAVE_ID, SavedKindC
 
 void DragonWorkPlaceRevealDatabase::Load() {
   revealCount_ = {{DragonWorkPlaceType::DragonFruitFarm, 1}};  // a new game has its fruit farm
-  if (auto saved = SaveStore::Load(SAVE_ID)) revealCount_ = SavedKindCounts::Read(*saved, SAVE_ID);
+  if (SavedDocument saved(SAVE_ID); saved) revealCount_ = SavedKindCounts::Read(saved);
 }
 
 }  // namespace tollmere

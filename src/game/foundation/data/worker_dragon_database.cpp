@@ -5,6 +5,7 @@
 
 #include "game/foundation/data/table_columns.h"
 #include "game/foundation/data/work_place_kind_cell.h"
+#include "game/foundation/data/saved_value.h"
 #include "game/foundation/save/save_store.h"
 
 namespace tollmere {
@@ -111,23 +112,22 @@ void WorkerDragonDatabase::Save() {
 
 void WorkerDragonDatabase::Load() {
   levelData_.clear();
-  auto saved = SaveStore::Load(SAVE_KEY_V2);
+  SavedDocument saved(SAVE_KEY_V2);
   if (!saved) return;
-  for (auto& [kindName, powers] : saved->Members()) {
+  for (auto& [kindName, powers] : saved.Object(*saved, "the powers").Members()) {
     auto kind = DragonWorkPlaceTypeNamed(kindName);
     if (!kind || *kind == DragonWorkPlaceType::None) {
-      engine::Log::Warning("{}: saved kind '{}' is unknown, dropped", SAVE_KEY_V2, kindName);
+      saved.DoesNotFit(fmt::format("kind '{}' is unknown; dropped", kindName));
       continue;
     }
-    for (auto& [powerName, level] : powers.Members()) {
+    for (auto& [powerName, level] : saved.Object(powers, kindName).Members()) {
       auto power = PowerNamed(powerName);
-      int64_t value = level.AsInt(-1);
-      if (!power || value < 0 || value > INT_MAX) {
-        engine::Log::Warning("{}: saved {} {} = {} does not fit, dropped", SAVE_KEY_V2, kindName, powerName,
-                             level.Dump());
+      if (!power) {
+        saved.DoesNotFit(fmt::format("{} power '{}' is unknown; dropped", kindName, powerName));
         continue;
       }
-      levelData_[*kind][*power] = static_cast<int>(value);
+      int value = saved.Int(level, 0, -1, fmt::format("{} {}", kindName, powerName));
+      if (value >= 0) levelData_[*kind][*power] = value;
     }
   }
 }
