@@ -34,6 +34,7 @@
 #include "game/player/player.h"
 #include "game/requirements/consume_controller.h"
 #include "game/workplaces/dragon_work_place.h"
+#include "game/workplaces/pond.h"
 #include "game/workplaces/showcase_grill.h"
 #include "game/workplaces/work_place_data_provider.h"
 
@@ -86,6 +87,7 @@ struct Seen {
   bool invaded = false, creaturesAtOnce = false;
   std::vector<int> levelsAfterFeeding;
   std::string sceneFile;
+  bool fishing = false, scripted = false;
   int pigsLeft = 0, onFire = 0, roastsNow = 0;  // where the grilling stood, for a failure's message
 };
 
@@ -214,6 +216,24 @@ TEST(ShowcaseTest, TheShowcasePlaysOnItsOwnDataWithEveryEffectOnce) {
          return true;
        }},
       Shot(visit, "levelled"),
+      {"the player goes to the pond's bank", [&](engine::Engine&) {
+         auto* pond = island.Find<Pond>();
+         if (!pond) return false;
+         engine::Object& o = pond->GetObject();
+         island.PutPlayerAt(o.Position() + o.Rotation() * glm::vec3(0, 0, -3.9f));
+         return true;
+       }},
+  });
+  steps = Then(std::move(steps), Walk(visit, {0, 2}, .05f));
+  steps = Then(std::move(steps), std::vector<Step>{
+      {"fish leap out", [&](engine::Engine&) {
+         auto* rod = island.Find<FishingController_Ad>();
+         seen.fishing = rod && rod->IsFishing();
+         if (!rod || rod->FishLeft() > 2) return false;
+         seen.scripted = island.Find<PlayerFishingController>() == nullptr;
+         visit->Shoot("fishing");
+         return true;
+       }},
       {"the firer starts an invasion", [&](engine::Engine&) {
          island.Container()->Resolve<InvasionEventFirer>().StartInvasion();
          return true;
@@ -251,6 +271,8 @@ TEST(ShowcaseTest, TheShowcasePlaysOnItsOwnDataWithEveryEffectOnce) {
   EXPECT_EQ(seen.effectsPerRequest, 1);
   EXPECT_GT(seen.walked, 1.f);
   EXPECT_GE(seen.roastsAfter - seen.roastsBefore, 6);
+  EXPECT_TRUE(seen.fishing) << "standing on the bank fishes";
+  EXPECT_TRUE(seen.scripted) << "with the scripted catch only";
   EXPECT_TRUE(seen.invaded);
   EXPECT_TRUE(seen.creaturesAtOnce) << "no intro holds the creatures back";
   ASSERT_FALSE(seen.levelsAfterFeeding.empty());
