@@ -1,5 +1,6 @@
 // The software GL driver keeps allocations until the process ends and is unloaded before the leak check runs,
-// so its leaks would show as ours. Keep it loaded, and tell the checker to pass over its allocations.
+// so its leaks would show as ours. Keep it loaded, and tell the checker to pass over its allocations. The same
+// goes for the message bus the window's text input opens for the input method while a text field has the keyboard.
 #include <dlfcn.h>
 
 #include <initializer_list>
@@ -14,5 +15,6 @@ struct KeepDriver {
 }  // namespace
 
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libglapi\nleak:libdrm\n";
+  return "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libglapi\nleak:libdrm\n"
+         "leak:libdbus\n";
 }
