@@ -1,7 +1,8 @@
 // The real game with and without the debug tools. With them, the option screen's debug button opens the panel
-// over island 1; each page is shown, goods are given to the bag and to the head-start stock, and Load World takes
-// the player to island 2 from its intro. With DEBUG_TOOLS_SHOTS set to a folder it saves a picture of the menu and
-// of each page (DEBUG_TOOLS_SIZE, as 540x960, picks the window).
+// over island 1; each page is shown, goods are given to the bag and to the head-start stock, Load World takes the
+// player to island 2 from its intro, and from the middle of that intro on to island 3 with the stick free. With
+// DEBUG_TOOLS_SHOTS set to a folder it saves a picture of the menu and of each page (DEBUG_TOOLS_SIZE, as 540x960,
+// picks the window).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "game/debug/collectable_debugger.h"
 #include "game/debug/debug_gui_loader.h"
 #include "game/debug/i_debug_gui.h"
+#include "game/debug/load_world_debugger.h"
 #include "game/foundation/data/collectable_database.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/game_context.h"
@@ -105,7 +107,7 @@ TEST(DebugTools, ThePanelOpensFromTheOptionScreenAndItsPagesChangeTheGame) {
   };
   std::vector<std::string> menu;
   int fruitBefore = 0, fruitAfter = 0, stockBefore = 0, stockAfter = 0;
-  bool leftUnlocked = false, startsFromIntro = false, pagesRenewed = false, closedByEscape = false,
+  bool leftUnlocked = false, startsFromIntro = false, pagesRenewed = false, closedByEscape = false, interruptedIntro = false,
        menuAfterGesture = false;
 
   std::vector<Step> steps = {
@@ -174,6 +176,7 @@ TEST(DebugTools, ThePanelOpensFromTheOptionScreenAndItsPagesChangeTheGame) {
          engine::Gui::Get().Type("2", {});
          return true;
        }},
+      {"", Shot("8-Load World typed")},
       {"load it", [&](engine::Engine& e) {
          auto buttons = engine::Gui::Get().ShownControls();
          if (buttons.size() < 2 || buttons[0].text != "2") return false;
@@ -190,9 +193,17 @@ TEST(DebugTools, ThePanelOpensFromTheOptionScreenAndItsPagesChangeTheGame) {
          pagesRenewed = now == menu && !e.scenes.Get("World001");
          return true;
        }},
-      {"the intro ends and the stick is free", [&](engine::Engine& e) {
+      {"in the middle of island 2's intro, island 3 is loaded", [&](engine::Engine& e) {
          auto* status = DatabaseCenter::Get<PlayerStatusDatabase>();
-         if (!status || !status->IsIntroShown()) return false;
+         interruptedIntro = status && !status->IsIntroShown() && JoystickLock::IsLocked();
+         static_cast<LoadWorldDebugger*>(loader->Pages().at(0))->LoadWorld(3);
+         return true;
+       }},
+      {"the intro of island 3 ends and the stick is free", [&](engine::Engine& e) {
+         auto* status = DatabaseCenter::Get<PlayerStatusDatabase>();
+         if (LoadingManager::Instance().Loading() || !e.scenes.Get("World003") || !status ||
+             !status->IsIntroShown())
+           return false;
          visit->Wait(1.f);
          return true;
        }},
@@ -227,7 +238,8 @@ TEST(DebugTools, ThePanelOpensFromTheOptionScreenAndItsPagesChangeTheGame) {
   EXPECT_EQ(stockAfter, stockBefore + 1) << "with it off, into the head-start stock";
   EXPECT_TRUE(startsFromIntro) << "Load World 2 sets the saved world to 2";
   EXPECT_TRUE(pagesRenewed) << "island 1's pages leave and island 2's join at the end";
-  EXPECT_TRUE(leftUnlocked) << "the island left behind holds no lock on the stick";
+  EXPECT_TRUE(interruptedIntro) << "island 2 was still in its intro, holding the stick, when island 3 was asked for";
+  EXPECT_TRUE(leftUnlocked) << "the island left in its intro holds no lock on the stick";
   EXPECT_TRUE(closedByEscape) << "Escape closes the page that Load World left shown";
   EXPECT_TRUE(menuAfterGesture) << "three fingers held, then landing together, open the menu";
 }
