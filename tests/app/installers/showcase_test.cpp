@@ -31,6 +31,7 @@
 #include "game/invasions/invasion_controller.h"
 #include "game/merchants/egg_merchant_ad.h"
 #include "game/player/fishing_controller_ad.h"
+#include "game/player/joystick.h"
 #include "game/player/player.h"
 #include "game/requirements/consume_controller.h"
 #include "game/workplaces/dragon_work_place.h"
@@ -84,7 +85,7 @@ struct Seen {
   int alphas = 0, effectsPerRequest = -1;
   float walked = 0;
   int roastsBefore = 0, roastsAfter = 0;
-  bool invaded = false, creaturesAtOnce = false;
+  bool invaded = false, creaturesAtOnce = false, stickFree = false;
   std::vector<int> levelsAfterFeeding;
   std::string sceneFile;
   bool fishing = false, scripted = false;
@@ -235,13 +236,17 @@ TEST(ShowcaseTest, TheShowcasePlaysOnItsOwnDataWithEveryEffectOnce) {
          return true;
        }},
       {"the firer starts an invasion", [&](engine::Engine&) {
+         auto& controller = island.Container()->Resolve<InvasionEventController>();
+         controller.OnInvasionStart.Subscribe(controller, [&seen, &controller] {
+           seen.invaded = true;
+           seen.creaturesAtOnce = !controller.GetCreatureList().empty();
+         });
          island.Container()->Resolve<InvasionEventFirer>().StartInvasion();
          return true;
        }},
-      {"its creatures are out", [&](engine::Engine&) {
-         auto& controller = island.Container()->Resolve<InvasionEventController>();
-         seen.invaded = controller.IsDuringInvasion.Value();
-         seen.creaturesAtOnce = !controller.GetCreatureList().empty();
+      {"its creatures are out and nothing holds the player", [&](engine::Engine&) {
+         if (!seen.invaded) return false;
+         seen.stickFree = !Joystick::IsLock();
          visit->Wait(.5f);
          return true;
        }},
@@ -274,7 +279,8 @@ TEST(ShowcaseTest, TheShowcasePlaysOnItsOwnDataWithEveryEffectOnce) {
   EXPECT_TRUE(seen.fishing) << "standing on the bank fishes";
   EXPECT_TRUE(seen.scripted) << "with the scripted catch only";
   EXPECT_TRUE(seen.invaded);
-  EXPECT_TRUE(seen.creaturesAtOnce) << "no intro holds the creatures back";
+  EXPECT_TRUE(seen.creaturesAtOnce);
+  EXPECT_TRUE(seen.stickFree) << "no intro holds the player while the creatures come";
   ASSERT_FALSE(seen.levelsAfterFeeding.empty());
   EXPECT_EQ(seen.levelsAfterFeeding.front(), 1);
   for (size_t i = 1; i < seen.levelsAfterFeeding.size(); i++) EXPECT_EQ(seen.levelsAfterFeeding[i], 0) << "dragon " << i;
