@@ -200,6 +200,7 @@ void AddAlphaEggSpot(engine::Scene& scene, ModelLibrary& models, vec3 at) {
   auto& receiver = ring.beacon->GetObject().Add<tollmere::DragonEggReceiver>();
   receiver.eggPlace = spot;
   ring.beacon->Link(receiver);
+  ring.beacon->Activate();  // a ring without its handler at its making hides itself
   auto& place = spot.Add<tollmere::AlphaDragonEggPlace>();
   place.alphaDragonGameObject = dragon;
   place.targetPoint = target;

@@ -1,6 +1,7 @@
 // The showcase's recording pieces as a developer meets them in `--scene showcase`: Q to T over the cameras, C
-// sets the crab on the character, the switch shows a dragon, A makes a worker sick, the pen offers more pigs,
-// B burns the character and F freezes it into a block of ice that is knocked back; Return loads nothing here.
+// sets the crab on the character, the switch shows a dragon, A makes a worker sick, the pen offers more pigs, the
+// egg spot waits with its dragon hidden, B burns the character and F freezes it into a block of ice that is
+// knocked back; Return loads nothing here.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -17,6 +18,8 @@
 #include "engine/ui/toggle.h"
 #include "game/foundation/loading/world_scene_manager.h"
 #include "game/foundation/loading/scene_context.h"
+#include "game/eggs/alpha_dragon_egg_place.h"
+#include "game/goods/beacon.h"
 #include "game/player/player.h"
 #include "game/player/player_breath_effects.h"
 #include "game/showcase/dragon_selector.h"
@@ -38,6 +41,7 @@ struct Seen {
   bool sick = false, offered = false, offerClosed = false;
   bool burnt = false, frozen = false, knockedBack = false, stillShowcase = false;
   float iceZ = 0;
+  bool eggSpotOpen = false, spotDragonHidden = false;
 };
 
 Step Shot(Visit*& visit, std::string name) {
@@ -66,6 +70,13 @@ TEST(ShowcasePiecesTest, EachKeyAndSwitchDoesItsPieceInTheShowcase) {
          return true;
        }},
       Shot(visit, "start"),
+      {"the egg spot waits", [&](engine::Engine&) {
+         if (auto* spot = island.Find<AlphaDragonEggPlace>()) {
+           seen.eggSpotOpen = spot->beacon && spot->beacon->GetObject().ActiveInHierarchy() && spot->CanPlaceEgg();
+           seen.spotDragonHidden = !spot->alphaDragonGameObject->ActiveSelf();
+         }
+         return true;
+       }},
   };
   const char keys[] = {'w', 'e', 'r', 't', 'q'};
   for (char key : keys) {
@@ -224,6 +235,8 @@ TEST(ShowcasePiecesTest, EachKeyAndSwitchDoesItsPieceInTheShowcase) {
   EXPECT_TRUE(seen.frozen);
   EXPECT_TRUE(seen.knockedBack);
   EXPECT_TRUE(seen.stillShowcase);
+  EXPECT_TRUE(seen.eggSpotOpen);
+  EXPECT_TRUE(seen.spotDragonHidden);
 }
 
 }  // namespace
