@@ -165,7 +165,10 @@ void Storage::Write(std::string_view saveId, Json document) {
 }
 
 void Storage::SetAside(std::string_view saveId, std::string_view why) {
-  if (!setAside_.emplace(saveId).second) return;  // the kept file shows the rest
+  if (!setAside_.emplace(saveId).second) {
+    Log::Warning("Save '{}': {}", saveId, why);  // the document's further faults, each on its own line
+    return;
+  }
   Log::Warning("Save '{}' does not fit ({}): that record starts over, and its file is kept in damaged/", saveId, why);
   if (!writer_ || abandoned_) return;
   {

@@ -48,8 +48,9 @@ class Storage : public Lifetime {
   std::optional<Json> Read(std::string_view saveId) const;
   void Write(std::string_view saveId, Json document);  // staged until Commit
 
-  // A document that reads as JSON but not as what the game saved: says so in one log line (the first reason given)
-  // and keeps its file in damaged/ before anything can be saved over it. The game then starts that record over.
+  // A document that reads as JSON but not as what the game saved: says so in the log (a line that names the
+  // document and the kept file, then a line for each further fault) and keeps its file in damaged/ before anything
+  // can be saved over it. The game then starts that record over.
   void SetAside(std::string_view saveId, std::string_view why);
 
   bool HasKey(std::string_view key) const;

@@ -49,7 +49,7 @@ TEST(IslandLayoutTest, SaysWhereAFileGoesWrong) {
        "props[1].prop: unknown prop 'Tre'"},
       {land + R"(, "props": [{"prop": "Crate", "good": "Gold", "at": [0, 0]}]})", "props[0].good: unknown good 'Gold'"},
       {land + R"(, "props": [{"prop": "Pine", "at": [0, 0], "size": "big"}]})", "props[0].size: should be a number"},
-      // Numbers past what the builders can take: found by fuzzing the reader.
+      // Numbers past what the builders can take.
       {land + R"(, "props": [{"prop": "Pine", "at": [1e300, 0]}]})", "props[0].at: is out of range"},
       {land + R"(, "props": [{"prop": "Pine", "at": [0, 0], "size": -1e39}]})", "props[0].size: is out of range"},
       {land + R"(, "places": [{"kind": "ship", "at": [0, 0], "index": 3e9}]})",

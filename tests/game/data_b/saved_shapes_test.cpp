@@ -1,6 +1,6 @@
 // Save documents that read as JSON but not as the game wrote them: each database starts that record over, says
 // which document did not fit, and reports no load problem (that would stop the game). Documents as the game writes
-// them are read without a word. Cases found by fuzzing the save readers are kept here too.
+// them are read without a word.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,6 +36,7 @@ TEST_F(DataTest, ADocumentOfTheWrongShapeStartsItsRecordOverAndSaysSo) {
       {"player_progress", "{\"world\": -3}", FirstWorld},
       {"player_progress", "{\"world\": 18446744073709551615}", FirstWorld},
       {"player_progress", "{\"world\": \"2\"}", FirstWorld},
+      {"player_progress", "{\"world\": 987654}", FirstWorld},  // counting the stages up to it never ended
       {"player_progress", "{\"isIntroShown\": 1}"},
       {"egg_purchase_count", "\"12\"", NoEggsBought},
       {"egg_purchase_count", "-4", NoEggsBought},
