@@ -31,7 +31,7 @@ using glm::vec3;
 constexpr float GROUND_RADIUS = 9;
 constexpr uint64_t EGG_STOCK_ID = 1;
 constexpr vec3 STOCK_AT{-3.4f, 0, 2.2f}, STOCK_TESTER_AT{-3.4f, 0, -1.6f};
-constexpr vec3 ALPHA_AT{3.4f, 0, 3}, EGG_POINT_AT{3.4f, 0, -1.4f};
+constexpr vec3 ALPHA_AT{3.4f, 0, 3}, EGG_POINT_AT{3.4f, 0, -2.8f};
 constexpr vec3 HELD_EGG_AT{0, .2f, 1.9f};  // at the dragon's feet, towards the camera, in its own space
 constexpr float ALPHA_TURN = 180, ALPHA_SIZE = 1.3f, HELD_EGG_SIZE = 1.6f;
 constexpr int ALPHA_LEVEL = 3;
