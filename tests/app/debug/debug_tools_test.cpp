@@ -1,8 +1,8 @@
 // The real game with and without the debug tools. With them, the option screen's debug button opens the panel
 // over island 1; each page is shown, goods are given to the bag and to the head-start stock, Load World takes the
-// player to island 2 from its intro, and from the middle of that intro on to island 3 with the stick free. With
-// DEBUG_TOOLS_SHOTS set to a folder it saves a picture of the menu and of each page (DEBUG_TOOLS_SIZE, as 540x960,
-// picks the window).
+// player to island 2 from its intro, and from the middle of that intro and a stage clear on to island 3 with the
+// stick free. With DEBUG_TOOLS_SHOTS set to a folder it saves a picture of the menu and of each page
+// (DEBUG_TOOLS_SIZE, as 540x960, picks the window).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,10 +14,12 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/gui/gui.h"
+#include "game/alpha/alpha_dragon_controller.h"
 #include "game/debug/collectable_debugger.h"
 #include "game/debug/debug_gui_loader.h"
 #include "game/debug/i_debug_gui.h"
 #include "game/debug/load_world_debugger.h"
+#include "game/debug/world_lookup.h"
 #include "game/foundation/data/collectable_database.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/game_context.h"
@@ -28,7 +30,10 @@
 #include "game/goods/world_head_start_stock.h"
 #include "game/hud/game_play_side_ui.h"
 #include "game/options/option_context.h"
+#include "game/pets/pet_system_ui_context.h"
 #include "game/player/player.h"
+#include "game/stage/stage_clear_handler.h"
+#include "game/timed_buffs/timed_buff_system.h"
 
 namespace app {
 namespace {
@@ -193,9 +198,12 @@ TEST(DebugTools, ThePanelOpensFromTheOptionScreenAndItsPagesChangeTheGame) {
          pagesRenewed = now == menu && !e.scenes.Get("World001");
          return true;
        }},
-      {"in the middle of island 2's intro, island 3 is loaded", [&](engine::Engine& e) {
+      {"in the middle of island 2's intro and its clear, island 3 is loaded", [&](engine::Engine& e) {
          auto* status = DatabaseCenter::Get<PlayerStatusDatabase>();
-         interruptedIntro = status && !status->IsIntroShown() && JoystickLock::IsLocked();
+         auto* clear = InCurrentWorld<StageClearHandler>();
+         interruptedIntro = status && !status->IsIntroShown() && JoystickLock::IsLocked() && clear;
+         // The clear takes the stick until its outro ends, which it never reaches here.
+         if (clear) clear->OnStageClear();
          static_cast<LoadWorldDebugger*>(loader->Pages().at(0))->LoadWorld(3);
          return true;
        }},
@@ -239,7 +247,7 @@ TEST(DebugTools, ThePanelOpensFromTheOptionScreenAndItsPagesChangeTheGame) {
   EXPECT_TRUE(startsFromIntro) << "Load World 2 sets the saved world to 2";
   EXPECT_TRUE(pagesRenewed) << "island 1's pages leave and island 2's join at the end";
   EXPECT_TRUE(interruptedIntro) << "island 2 was still in its intro, holding the stick, when island 3 was asked for";
-  EXPECT_TRUE(leftUnlocked) << "the island left in its intro holds no lock on the stick";
+  EXPECT_TRUE(leftUnlocked) << "the island left in its intro and its clear holds no lock on the stick";
   EXPECT_TRUE(closedByEscape) << "Escape closes the page that Load World left shown";
   EXPECT_TRUE(menuAfterGesture) << "three fingers held, then landing together, open the menu";
 }
