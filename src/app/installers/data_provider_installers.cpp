@@ -5,11 +5,6 @@
 namespace app {
 using namespace tollmere;
 
-void DefaultDataProviderInstaller::Install(engine::Container& c) {
-  c.Bind<WorkPlaceDataProvider_Database>().As<IWorkPlaceDataProvider>().NonLazy();
-  c.Bind<DragonSlotDataProvider_Database>().As<IDragonSlotDataProvider>().NonLazy();
-}
-
 void ConfigurableDataProviderInstaller::Install(engine::Container& c) {
   c.Bind<WorkPlaceDataProvider_Configurable>()
       .As<IWorkPlaceDataProvider>()

@@ -1,6 +1,6 @@
 #pragma once
-// Where an island's work places and dragon slots read their data: the databases, or entries set on the island that
-// override them per kind and per slot.
+// Where an island's work places and dragon slots read their data when entries set on the island override the
+// databases per kind and per slot (a normal island reads the databases, bound with its work places and eggs).
 #include <vector>
 
 #include "game/foundation/data/world.h"
@@ -12,10 +12,6 @@ class Container;
 }
 
 namespace app {
-
-struct DefaultDataProviderInstaller {
-  void Install(engine::Container& c);
-};
 
 struct ConfigurableDataProviderInstaller {
   std::vector<tollmere::ConfigurableWorkPlaceData> configurableWorkPlaceDatas;
