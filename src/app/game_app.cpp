@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/frame_log.h"
 #include "app/scene_list.h"
 #include "app/system_loader.h"
 #include "engine/audio/audio.h"
@@ -17,6 +18,7 @@
 #include "engine/render/render_world.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/ui_system.h"
+#include "game/foundation/loading/loading_manager.h"
 #include "game/foundation/save/auto_saver.h"
 #include "game/foundation/save/save_store.h"
 #include "platform/audio/audio_device.h"
@@ -54,6 +56,13 @@ void WaitOutFrame(uint64_t frameStart) {
 // Saves now, unless start-up found the data broken: then nothing may be written.
 void SaveProgress(engine::Engine& engine) {
   if (engine.Service<StartupProblems>().problems.empty()) tollmere::AutoSaver::Get().SaveNow();
+}
+
+// Whether the loading screen is up. Looked up, not made: a named scene has no loading manager.
+bool Loading(engine::Engine& engine) {
+  for (auto& scene : engine.scenes.Loaded())
+    if (auto* loading = scene->FindComponent<tollmere::LoadingManager>(true)) return loading->Loading();
+  return false;
 }
 
 // A named scene plays on a folder of its own that goes when the game ends, so it never touches the player's saves.
@@ -110,7 +119,9 @@ int RunGame(Options options, FrameDriver* driver) {
     auto& pointers = engine.Service<engine::PointerInput>();
     auto& keys = engine.Service<engine::KeyInput>();
     uint64_t last = SDL_GetPerformanceCounter();
+    FrameLog log;
     while (!engine.QuitRequested()) {
+      log.Start();
       pointers.events.clear();
       keys.down.clear();
       platform::AppEvents events;
@@ -145,9 +156,11 @@ int RunGame(Options options, FrameDriver* driver) {
         engine::DrawList list = engine::UiSystem::Get().Draw();
         engine::Gui::Get().Draw(list);  // the developer panels over everything
         ui->Draw(list, screen);
+        driver->Drawn(renderer->Stats(), ui->DrawCalls());
         driver->AfterDrawing(screen);
         window->Swap();
       }
+      if (log.On()) log.End(Loading(engine));
       if (!fixed) WaitOutFrame(now);
     }
     auto& problems = engine.Service<StartupProblems>().problems;

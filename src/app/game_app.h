@@ -7,6 +7,10 @@
 #include "engine/core/engine.h"
 #include "engine/input/pointer.h"
 
+namespace platform {
+struct FrameStats;
+}
+
 namespace app {
 
 // Drives the frame loop from outside, as the automated player does: it chooses the seed and each frame's time,
@@ -21,6 +25,8 @@ class FrameDriver {
   // After the window's events are read and before the frame: add pointers, or ask the engine to quit.
   virtual void BeforeFrame(engine::Engine& engine, engine::PointerInput& pointers) {}
   virtual bool WantsDrawing() { return true; }
+  // What the drawing just done drew: the world's meshes and the UI's draw calls.
+  virtual void Drawn(const platform::FrameStats& world, int uiDrawCalls) {}
   // After drawing, before the swap, while the frame's pixels can still be read.
   virtual void AfterDrawing(glm::ivec2 screen) {}
 };
