@@ -27,6 +27,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "game/foundation/data/alpha_dragon_database.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/dragon_slot_database.h"
@@ -37,6 +42,8 @@
 #include "game/foundation/loading/loading_manager.h"
 #include "game/foundation/loading/world_scene_manager.h"
 #include "game/foundation/save/auto_saver.h"
+#include "game/player/joystick.h"
+#include "game/player/player.h"
 #include "game/workers/worker_dragon.h"
 #include "game/workplaces/dragon_slot.h"
 #include "game/workplaces/dragon_work_place.h"
@@ -229,15 +236,38 @@ class FullIsland : public app::FrameDriver {
     if (fingerDown_) pointers.events.push_back({.id = 1, .phase = engine::PointerEvent::Up, .position = STICK_REST});
     fingerDown_ = false;
   }
-  // The finger holds the stick and turns it slowly.
+  // The finger holds the stick and turns it slowly. It goes down only while the stick is free and where no
+  // widget would take the touch, as a thumb would; a window that holds the stick (the player ran into a
+  // treasure box, say) is closed.
   void Steer(engine::PointerInput& pointers) {
+    if (Joystick::IsLock()) {
+      Lift(pointers);
+      if (auto at = CloseButton()) {
+        pointers.events.push_back({.id = 2, .phase = engine::PointerEvent::Down, .position = *at});
+        pointers.events.push_back({.id = 2, .phase = engine::PointerEvent::Up, .position = *at});
+      }
+      return;
+    }
     if (!fingerDown_) {
+      if (engine::UiSystem::Get().HitAt(STICK_REST).graphic) return;
       pointers.events.push_back({.id = 1, .phase = engine::PointerEvent::Down, .position = STICK_REST});
       fingerDown_ = true;
     }
     float a = glm::radians(TURN_DEGREES_PER_S * float(engine::Time::UnscaledNow()));
     glm::vec2 at = STICK_REST + STICK_PUSH * glm::vec2(std::cos(a), std::sin(a));
     pointers.events.push_back({.id = 1, .phase = engine::PointerEvent::Move, .position = at});
+  }
+
+  static std::optional<glm::vec2> CloseButton() {
+    for (auto& scene : engine::Engine::Current().scenes.Loaded())
+      for (engine::Button* button : scene->FindComponents<engine::Button>()) {
+        const std::string& name = button->GetObject().Name();
+        if (name != "Close" && name != "NoThanks") continue;
+        engine::Canvas* canvas = button->GetObject().GetInParent<engine::Canvas>();
+        auto* rect = button->GetObject().Get<engine::RectTransform>();
+        if (canvas && rect) return (rect->CanvasRect().min + rect->CanvasRect().max) / 2.f * canvas->Scale();
+      }
+    return std::nullopt;
   }
 
   bool drawing_;
@@ -253,12 +283,18 @@ class FullIsland : public app::FrameDriver {
 
 // How busy the island is: workers at work and transporters on a trip.
 struct Busy {
-  double workers = 0, working = 0, transporters = 0, cycling = 0;
+  double workers = 0, working = 0, transporters = 0, cycling = 0, run = 0;
   int samples = 0;
+  std::optional<glm::vec3> at;
   void Sample() {
     engine::Scene* island = Island(WORLD);
     if (!island) return;
     samples++;
+    if (Player* player = island->FindComponent<Player>(true)) {
+      glm::vec3 now = player->GetObject().Position();
+      if (at) run += glm::distance(*at, now);
+      at = now;
+    }
     for (WorkerDragon* w : island->FindComponents<WorkerDragon>(true)) {
       workers += w->IsActivated();
       working += w->IsActivated() && !w->IsIdle();
@@ -274,6 +310,7 @@ struct Busy {
     state.counters["workers_busy"] = working / n;
     state.counters["transporters"] = transporters / n;
     state.counters["transporters_flying"] = cycling / n;
+    state.counters["player_run_m"] = run;  // between samples, so a lower bound
   }
 };
 

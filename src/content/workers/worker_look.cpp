@@ -75,6 +75,9 @@ using Shared = ModelLibrary::Shared;
 
 constexpr const char* BORN = "born";
 constexpr float WORKER_SIZE = .8f;
+// Twenty and more small outlined workers can be in view: coarser than the play detail, which they do not show at
+// their size.
+constexpr float WORKER_DETAIL = .4f;
 constexpr float HOP_HEIGHT = 1.4f, HOP_SECONDS = .7f;
 constexpr glm::vec3 HOP_FROM{0, .5f, -.4f};  // out of the egg on its nest
 constexpr float PROJECTILE_SPEED = 9;
@@ -319,7 +322,7 @@ engine::Object& AddWorkerDragon(engine::Scene& scene, ModelLibrary& models, engi
   model.SetLocalScale(1.f);
   engine::Object& body = scene.Create("Body", &model);
   body.SetLocalScale(WORKER_SIZE);
-  Shared mesh = models.Worker(LookOf(type));
+  Shared mesh = models.Worker(LookOf(type), WORKER_DETAIL);
   auto& look = body.Add<engine::MeshRenderer>(mesh);
   look.outlined = true;
   auto& animator = body.Add<engine::Animator>();

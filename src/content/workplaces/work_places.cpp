@@ -44,6 +44,8 @@ using Shared = ModelLibrary::Shared;
 
 constexpr float PIG_MASS = 50, PIG_RADIUS = .55f, PIG_SPEED = 1.6f;
 constexpr float TREE_RADIUS = .45f, TREE_HEIGHT = 2.4f;
+// Every tree of a farm hangs five fruits, many farms in view at once: coarser than the props around them.
+constexpr float HANGING_FRUIT_DETAIL = .4f;
 constexpr float ZONE_RADIUS = 1.1f, MARKER_SIZE = 2.2f;
 constexpr int TREE_RESERVE = 14;  // the most trees a farm's table asks for
 constexpr float TREE_SPACING = 2.6f;
@@ -188,10 +190,10 @@ tollmere::FruitTree& AddTree(PlaceBuild& b, engine::Object& parent, int i) {
   engine::Object& fruit = b.scene.Create("Fruit", &model);
   engine::Object& full = Put(b.scene, fruit, "Full", Model(b.models, "fruit-tree:fruit-full", [](Kit& k) {
                                AddHangingFruit(k, true);
-                             }));
+                             }, HANGING_FRUIT_DETAIL));
   engine::Object& hurt = Put(b.scene, fruit, "Hurt", Model(b.models, "fruit-tree:fruit-hurt", [](Kit& k) {
                                AddHangingFruit(k, false);
-                             }));
+                             }, HANGING_FRUIT_DETAIL));
   hurt.SetActive(false);
   auto& tree = o.Add<tollmere::FruitTree>();
   tree.fruitId = tollmere::Goods::FRUIT;
