@@ -125,32 +125,34 @@ void AlphaDragonRendererProvider::Initialize() {
   }
   int levelMax = database->GetLevelMax(_worldId);
   int type = database->GetWorldAlphaDragonType(_worldId, _worldSceneId);
+  for (int level = 0; level <= levelMax; level++)
+    if (const engine::Template* found = LoadNearest(type, level)) _alphaDragonRendererPrefabs.push_back(found);
+}
+
+const engine::Template* AlphaDragonRendererProvider::LoadNearest(int type, int level) {
   auto& resources = engine::Engine::Current().Service<engine::Resources>();
-  for (int level = 0; level <= levelMax; level++) {
-    const engine::Template* found = nullptr;
-    // Down to level 0 and no further: a type without any model is reported, not walked below zero.
-    for (int l = level; l >= 0 && !found; l--) found = resources.LoadTemplate(PathOf(type, l));
-    if (!found) {
-      engine::Log::Error("No model for {} or any level below it", PathOf(type, level));
-      continue;
-    }
-    _alphaDragonRendererPrefabs.push_back(found);
+  const engine::Template* found = nullptr;
+  // Down to level 0 and no further: a type without any model is reported, not walked below zero.
+  for (int l = level; l >= 0 && !found; l--) found = resources.LoadTemplate(PathOf(type, l));
+  if (!found) engine::Log::Error("No model for {} or any level below it", PathOf(type, level));
+  return found;
+}
+
+AlphaDragonRenderer* AlphaDragonRendererProvider::Make(const engine::Template& prefab, engine::Container* container) {
+  engine::Object& o = engine::Instantiate(prefab);
+  if (container) container->InjectHierarchy(o);
+  auto* renderer = o.GetInChildren<AlphaDragonRenderer>(true);
+  if (!renderer) {
+    engine::Log::Error("{} is not an alpha dragon model", o.Name());
+    o.Destroy();
   }
+  return renderer;
 }
 
 std::vector<AlphaDragonRenderer*> AlphaDragonRendererProvider::GetAlphaDragonRenderers(int) {
   std::vector<AlphaDragonRenderer*> renderers;
-  for (const engine::Template* prefab : _alphaDragonRendererPrefabs) {
-    engine::Object& o = engine::Instantiate(*prefab);
-    if (_container) _container->InjectHierarchy(o);
-    auto* renderer = o.GetInChildren<AlphaDragonRenderer>(true);
-    if (!renderer) {
-      engine::Log::Error("{} is not an alpha dragon model", o.Name());
-      o.Destroy();
-      continue;
-    }
-    renderers.push_back(renderer);
-  }
+  for (const engine::Template* prefab : _alphaDragonRendererPrefabs)
+    if (AlphaDragonRenderer* renderer = Make(*prefab, _container)) renderers.push_back(renderer);
   return renderers;
 }
 

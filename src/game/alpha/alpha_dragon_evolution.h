@@ -113,6 +113,11 @@ class AlphaDragonRendererProvider : public IAlphaDragonRendererProvider {
  public:
   static constexpr const char* FOLDER = "AlphaDragon";
   static std::string PathOf(int type, int level);
+  // A level without its own model wears the nearest lower one's; none down to level 0 is reported, null.
+  static const engine::Template* LoadNearest(int type, int level);
+  // The model made (through the container, when given) with its renderer; a model without one is reported and
+  // destroyed, null.
+  static AlphaDragonRenderer* Make(const engine::Template& prefab, engine::Container* container);
 
   // Models are made through the island's container, so that their injections run.
   explicit AlphaDragonRendererProvider(engine::Container* container = nullptr) : _container(container) {}

@@ -1,9 +1,7 @@
 #include "game/alpha/showcase_alpha.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/di/container.h"
+#include "engine/di/container.h"  // the camera's injection
 #include "game/foundation/data/id_generator.h"
 
 namespace tollmere {
@@ -26,24 +24,10 @@ std::vector<AlphaDragonRenderer*> AlphaDragonRendererProvider_Ad_MultiAlpha::Get
   std::vector<AlphaDragonRenderer*> renderers;
   int type = TypeOf(index);
   int levelMax = _dataAdapter ? _dataAdapter->GetLevelMax(index) : 0;
-  auto& resources = engine::Engine::Current().Service<engine::Resources>();
-  for (int level = 0; level <= levelMax; level++) {
-    const engine::Template* found = nullptr;
-    for (int l = level; l >= 0 && !found; l--) found = resources.LoadTemplate(AlphaDragonRendererProvider::PathOf(type, l));
-    if (!found) {
-      engine::Log::Error("No model for {} or any level below it", AlphaDragonRendererProvider::PathOf(type, level));
-      continue;
-    }
-    engine::Object& o = engine::Instantiate(*found);
-    if (_container) _container->InjectHierarchy(o);
-    auto* renderer = o.GetInChildren<AlphaDragonRenderer>(true);
-    if (!renderer) {
-      engine::Log::Error("{} is not an alpha dragon model", o.Name());
-      o.Destroy();
-      continue;
-    }
-    renderers.push_back(renderer);
-  }
+  for (int level = 0; level <= levelMax; level++)
+    if (const engine::Template* found = AlphaDragonRendererProvider::LoadNearest(type, level))
+      if (AlphaDragonRenderer* renderer = AlphaDragonRendererProvider::Make(*found, _container))
+        renderers.push_back(renderer);
   return renderers;
 }
 
