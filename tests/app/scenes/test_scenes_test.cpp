@@ -29,6 +29,27 @@ using namespace tollmere;
 
 constexpr int PET = 3;
 
+// The finger lifted after a tap, then the game left to run a while.
+Step Lifted(Visit*& visit, float wait) {
+  return {"lifted", [&visit, wait](engine::Engine&) {
+            visit->Lift();
+            visit->Wait(wait);
+            return true;
+          }};
+}
+
+// Runs the scene started as `--scene <name>` through the steps; false, with the step it stuck at, unless all ran.
+bool RunScene(const char* name, std::vector<Step> steps, int maxFrames, Visit*& visit) {
+  Visit driver(std::move(steps), {.maxFrames = maxFrames, .shots = ShotsFolder("TEST_SCENE_SHOTS")});
+  visit = &driver;
+  Options options{.scene = name};
+  ScreenSizeFrom("TEST_SCENE_SIZE", options.size);
+  EXPECT_EQ(RunGame(options, &driver), 0);
+  visit = nullptr;
+  EXPECT_TRUE(driver.Finished()) << "stuck at: " << driver.Stuck();
+  return driver.Finished();
+}
+
 TEST(TestScenes, ThePetTestReceivesATypedPetsEggOpensThePetScreenAndMovesEggs) {
   Visit* visit = nullptr;
   auto scene = [](engine::Engine& e) { return e.scenes.Get("PetTest"); };
@@ -58,12 +79,7 @@ TEST(TestScenes, ThePetTestReceivesATypedPetsEggOpensThePetScreenAndMovesEggs) {
          if (auto at = ScreenCentre(*tester(e)->inputField)) visit->Tap(*at);
          return true;
        }},
-      {"lifted",
-       [&](engine::Engine&) {
-         visit->Lift();
-         visit->Wait(.2f);
-         return true;
-       }},
+      Lifted(visit, .2f),
       {"a pet id is typed",
        [&](engine::Engine& e) {
          auto& widgets = engine::UiSystem::Get();
@@ -78,24 +94,14 @@ TEST(TestScenes, ThePetTestReceivesATypedPetsEggOpensThePetScreenAndMovesEggs) {
          press(*tester(e)->button);
          return true;
        }},
-      {"lifted",
-       [&](engine::Engine&) {
-         visit->Lift();
-         visit->Wait(.2f);
-         return true;
-       }},
+      Lifted(visit, .2f),
       {"the pet screen is opened",
        [&](engine::Engine& e) {
          after = pets()->GetPetData(PET)->state;
          press(*tester(e)->openButton);
          return true;
        }},
-      {"lifted",
-       [&](engine::Engine&) {
-         visit->Lift();
-         visit->Wait(1);
-         return true;
-       }},
+      Lifted(visit, 1),
       {"the pet screen shows",
        [&](engine::Engine& e) {
          auto* ui = scene(e)->FindComponent<PetSystemUI>(true);
@@ -109,12 +115,7 @@ TEST(TestScenes, ThePetTestReceivesATypedPetsEggOpensThePetScreenAndMovesEggs) {
          press(*ui->closeButton);
          return true;
        }},
-      {"lifted",
-       [&](engine::Engine&) {
-         visit->Lift();
-         visit->Wait(.5f);
-         return true;
-       }},
+      Lifted(visit, .5f),
       {"A is pressed",
        [&](engine::Engine& e) {
          auto* ui = scene(e)->FindComponent<PetSystemUI>(true);
@@ -140,12 +141,7 @@ TEST(TestScenes, ThePetTestReceivesATypedPetsEggOpensThePetScreenAndMovesEggs) {
        }},
       {"the picture is taken", [&](engine::Engine&) { return true; }},
   };
-  Visit driver(std::move(steps), {.maxFrames = 30 * 60, .shots = ShotsFolder("TEST_SCENE_SHOTS")});
-  visit = &driver;
-  Options options{.scene = "pet-test"};
-  ScreenSizeFrom("TEST_SCENE_SIZE", options.size);
-  EXPECT_EQ(RunGame(options, &driver), 0);
-  ASSERT_TRUE(driver.Finished()) << "stuck at: " << driver.Stuck();
+  ASSERT_TRUE(RunScene("pet-test", std::move(steps), 30 * 60, visit));
   EXPECT_EQ(before, PetState::Unknown) << "a fresh save knows no pet " << PET;
   EXPECT_EQ(after, PetState::Egg) << "the typed pet's egg was received";
   EXPECT_TRUE(opened);
@@ -183,12 +179,7 @@ TEST(TestScenes, TheRequirementTestShowsEachDisplaysGoods) {
        }},
       {"the picture is taken", [&](engine::Engine&) { return true; }},
   };
-  Visit driver(std::move(steps), {.maxFrames = 30 * 30, .shots = ShotsFolder("TEST_SCENE_SHOTS")});
-  visit = &driver;
-  Options options{.scene = "requirements-test"};
-  ScreenSizeFrom("TEST_SCENE_SIZE", options.size);
-  EXPECT_EQ(RunGame(options, &driver), 0);
-  ASSERT_TRUE(driver.Finished()) << "stuck at: " << driver.Stuck();
+  ASSERT_TRUE(RunScene("requirements-test", std::move(steps), 30 * 30, visit));
   // A panel lists the lowest good id on top.
   const std::vector<std::vector<std::pair<int, int>>> expected{
       {{Goods::FRUIT, 5}},
