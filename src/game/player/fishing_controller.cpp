@@ -16,40 +16,38 @@
 
 namespace tollmere {
 
-void PlayerFishingController::Start() {
+void AbstractFishingController::Start() {
   if (fishingLineRenderer) fishingLineRenderer->SetEnabled(false);
   if (!playerMover) return;
   playerMover->OnStopMoving.Subscribe(*this, [this] {
-    if (pond_ && !disabled) StartFishing();
+    if (pond_ && MayFish()) StartFishing();
   });
   playerMover->OnStartMoving.Subscribe(*this, [this] { StopFishing(); });
 }
 
-void PlayerFishingController::SetPond(IFishingSpot* pond) {
+void AbstractFishingController::SetPond(IFishingSpot* pond) {
   if (pond == pond_) return;  // a second entry into the same zone starts nothing twice
   if (pond_ && isFishing_) StopFishing();  // a zone left, or the reach switched off, ends the fishing
   pond_ = pond;
   pondComponent_ = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(pond));
   isNearPond_ = pond_ != nullptr;
-  if (pond_ && !disabled && !(playerMover && playerMover->IsMoving())) StartFishing();
+  if (pond_ && MayFish() && !(playerMover && playerMover->IsMoving())) StartFishing();
 }
 
-void PlayerFishingController::CancelFishing() {
+void AbstractFishingController::CancelFishing() {
   StopFishing();
   pond_ = nullptr;
   pondComponent_ = {};
   isNearPond_ = false;
 }
 
-void PlayerFishingController::OnDisable() { StopFishing(); }
-
-void PlayerFishingController::StartFishing() {
+void AbstractFishingController::StartFishing() {
   if (isFishing_ || !pond_) return;
   isFishing_ = true;
   engine::Object* point = pond_->FishingPoint();
   if (player && point) player->LookAt(point->Position());
   if (fishingRod) fishingRod->Enable();
-  if (playerMeshControl) playerMeshControl->SetBool("isFishing", true);
+  ShowFishing(true);
   if (fishingLineRenderer) fishingLineRenderer->SetEnabled(true);
   catching_ = StartRoutine(Catch());
   if (lineTip) {
@@ -60,11 +58,11 @@ void PlayerFishingController::StartFishing() {
   OnStartFishing.OnNext();
 }
 
-void PlayerFishingController::StopFishing() {
+void AbstractFishingController::StopFishing() {
   if (!isFishing_) return;
   isFishing_ = false;
   if (fishingRod) fishingRod->Disable();
-  if (playerMeshControl) playerMeshControl->SetBool("isFishing", false);
+  ShowFishing(false);
   if (fishingLineRenderer) fishingLineRenderer->SetEnabled(false);
   catching_.Stop();
   LineBackToRod();
@@ -72,7 +70,7 @@ void PlayerFishingController::StopFishing() {
   OnStopFishing.OnNext();
 }
 
-void PlayerFishingController::LineBackToRod() {
+void AbstractFishingController::LineBackToRod() {
   if (!lineTip) return;
   lineTip->SetParent(&GetObject(), true);
   engine::Object* point = isFishing_ && pond_ ? pond_->FishingPoint() : nullptr;
@@ -80,13 +78,17 @@ void PlayerFishingController::LineBackToRod() {
   else if (rodTip) lineTip->SetPosition(rodTip->Position());
 }
 
-void PlayerFishingController::Update() {
+void AbstractFishingController::Update() {
   if (pond_ && !pondComponent_) {
     CancelFishing();  // the pond went with its scene
     return;
   }
   if (isFishing_ && fishingLineRenderer && rodTip && lineTip)
     fishingLineRenderer->SetPositions({rodTip->Position(), lineTip->Position()});
+}
+
+void PlayerFishingController::ShowFishing(bool fishing) {
+  if (playerMeshControl) playerMeshControl->SetBool("isFishing", fishing);
 }
 
 engine::Routine PlayerFishingController::Catch() {

@@ -29,12 +29,43 @@ class AbstractFishingController : public engine::Component, public IFishingSpotU
   engine::Property<float> FishingGauge{0};  // 0 to 1: the current catch
   engine::ReadOnlyProperty<bool> IsNearPond() const { return isNearPond_.ReadOnly(); }
 
-  void SetPond(IFishingSpot* pond) override = 0;
-  virtual void SetFishingTime(float time) = 0;
-  virtual void CancelFishing() = 0;
+  // Set on the scene object.
+  engine::Ref<Player> player;
+  engine::Ref<PlayerMover> playerMover;
+  engine::Ref<PlayerWeapon> fishingRod;  // shown and hidden only
+  engine::Ref<engine::LineRenderer> fishingLineRenderer;
+  engine::Ref<engine::Object> rodTip;
+  engine::Ref<engine::Object> lineTip;
+
+  void SetPond(IFishingSpot* pond) override;
+  void SetFishingTime(float time) { fishingWaitTime_ = time; }
+  void CancelFishing();
+  bool IsFishing() const { return isFishing_; }
+  IFishingSpot* Pond() const { return pond_; }
+
+  void Start() override;
+  void Update() override;
+  void OnDisable() override { StopFishing(); }
 
  protected:
+  // What differs between controllers: whether stopping in a zone may start fishing, how the character shows
+  // it, and the catching itself, run while fishing.
+  virtual bool MayFish() const { return true; }
+  virtual void ShowFishing(bool fishing) = 0;
+  virtual engine::Routine Catch() = 0;
+
+  void StartFishing();
+  void StopFishing();
+  void LineBackToRod();
+
   engine::Property<bool> isNearPond_{false};
+  IFishingSpot* pond_ = nullptr;
+  engine::Ref<engine::Component> pondComponent_;  // reads false once the pond is gone
+  float fishingWaitTime_ = 1.5f;
+
+ private:
+  engine::RoutineHandle catching_;
+  bool isFishing_ = false;
 };
 
 class PlayerFishingController : public AbstractFishingController {
@@ -43,38 +74,17 @@ class PlayerFishingController : public AbstractFishingController {
   static constexpr float NEXT_FISH_SECONDS = 0.05f;
   static constexpr float DROP_BEHIND = 2;         // fish land this far behind the character
 
-  engine::Ref<Player> player;
-  engine::Ref<PlayerMover> playerMover;
   engine::Ref<PlayerMeshControl> playerMeshControl;
-  engine::Ref<PlayerWeapon> fishingRod;  // shown and hidden only
-  engine::Ref<engine::LineRenderer> fishingLineRenderer;
-  engine::Ref<engine::Object> rodTip;
-  engine::Ref<engine::Object> lineTip;
   int fishPerHook = 1;
   bool disabled = false;  // stopping in a pond's zone starts nothing
 
-  void SetPond(IFishingSpot* pond) override;
-  void SetFishingTime(float time) override { fishingWaitTime_ = time; }
-  void CancelFishing() override;
-  bool IsFishing() const { return isFishing_; }
-  IFishingSpot* Pond() const { return pond_; }
-
-  void Start() override;
-  void Update() override;
-  void OnDisable() override;
+ protected:
+  bool MayFish() const override { return !disabled; }
+  void ShowFishing(bool fishing) override;
+  engine::Routine Catch() override;
 
  private:
-  void StartFishing();
-  void StopFishing();
-  engine::Routine Catch();
   engine::Routine Stock(engine::Ref<Collectable> fish);
-  void LineBackToRod();
-
-  IFishingSpot* pond_ = nullptr;
-  engine::Ref<engine::Component> pondComponent_;  // reads false once the pond is gone
-  engine::RoutineHandle catching_;
-  float fishingWaitTime_ = 1.5f;
-  bool isFishing_ = false;
 };
 
 // The catch's gauge: pops in while a pond is near and fills from the left.

@@ -7,7 +7,6 @@
 #include "engine/core/time.h"
 #include "engine/input/keys.h"  // the dance key
 #include "engine/physics/rigidbody.h"
-#include "engine/render/line_renderer.h"
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
 #include "game/foundation/util/util.h"
@@ -19,85 +18,19 @@
 
 namespace tollmere {
 
-void FishingController_Ad::Start() {
-  if (fishingLineRenderer) fishingLineRenderer->SetEnabled(false);
-  if (!playerMover) return;
-  playerMover->OnStopMoving.Subscribe(*this, [this] {
-    if (_pond) StartFishing();
-  });
-  playerMover->OnStartMoving.Subscribe(*this, [this] { StopFishing(); });
-}
-
-void FishingController_Ad::SetPond(IFishingSpot* pond) {
-  if (pond == _pond) return;
-  if (_pond && _isFishing) StopFishing();
-  _pond = pond;
-  pondComponent_ = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(pond));
-  isNearPond_ = _pond != nullptr;
-  if (_pond && !(playerMover && playerMover->IsMoving())) StartFishing();
-}
-
-void FishingController_Ad::CancelFishing() {
-  StopFishing();
-  _pond = nullptr;
-  pondComponent_ = {};
-  isNearPond_ = false;
-}
-
 void FishingController_Ad::Trigger(const char* name) {
   if (animator) animator->SetTrigger(name);
 }
 
 engine::Object& FishingController_Ad::Character() const { return player ? player->GetObject() : GetObject(); }
 
-void FishingController_Ad::StartFishing() {
-  if (_isFishing || !_pond) return;
-  _fishListCopied = fishList;
-  _isFishing = true;
-  engine::Object* point = _pond->FishingPoint();
-  if (player && point) player->LookAt(point->Position());
-  if (fishingRod) fishingRod->Enable();
-  if (animator) animator->SetBool("isFishing", true);
-  if (fishingLineRenderer) fishingLineRenderer->SetEnabled(true);
-  catching_ = StartRoutine(Catch());
-  if (lineTip) {
-    lineTip->SetParent(nullptr, true);
-    if (point) lineTip->SetPosition(point->Position());
-  }
-  FishingGauge = 0;
-  OnStartFishing.OnNext();
-}
-
-void FishingController_Ad::StopFishing() {
-  if (!_isFishing) return;
-  _isFishing = false;
-  if (fishingRod) fishingRod->Disable();
-  if (animator) animator->SetBool("isFishing", false);
-  if (fishingLineRenderer) fishingLineRenderer->SetEnabled(false);
-  catching_.Stop();
-  LineBackToRod();
-  FishingGauge = 0;
-  OnStopFishing.OnNext();
-}
-
-void FishingController_Ad::LineBackToRod() {
-  if (!lineTip) return;
-  lineTip->SetParent(&GetObject(), true);
-  engine::Object* point = _isFishing && _pond ? _pond->FishingPoint() : nullptr;
-  if (point)
-    lineTip->SetPosition(point->Position());
-  else if (rodTip)
-    lineTip->SetPosition(rodTip->Position());
+void FishingController_Ad::ShowFishing(bool fishing) {
+  if (animator) animator->SetBool("isFishing", fishing);
 }
 
 void FishingController_Ad::Update() {
-  if (_pond && !pondComponent_) {
-    CancelFishing();
-    return;
-  }
+  AbstractFishingController::Update();
   if (engine::Engine::Current().Service<engine::KeyInput>().Down('d')) Trigger("dance");
-  if (_isFishing && fishingLineRenderer && rodTip && lineTip)
-    fishingLineRenderer->SetPositions({rodTip->Position(), lineTip->Position()});
 }
 
 // A good of that kind, thrown from the water: in the air it neither collides nor is picked up; it collides
@@ -125,13 +58,19 @@ Collectable* FishingController_Ad::Throw(int id, glm::vec3 from, glm::vec3 to, f
   return fish;
 }
 
+// The list is taken afresh each time the fishing starts.
 engine::Routine FishingController_Ad::Catch() {
+  _fishListCopied = fishList;
+  return CatchList();
+}
+
+engine::Routine FishingController_Ad::CatchList() {
   auto& random = engine::Engine::Current().random;
-  while (!_fishListCopied.empty() && _pond) {
+  while (!_fishListCopied.empty() && pond_) {
     float timer = 0;
-    while (timer < _fishingWaitTime) {
+    while (timer < fishingWaitTime_) {
       timer += engine::Time::Delta();
-      FishingGauge = _fishingWaitTime > 0 ? std::min(timer / _fishingWaitTime, 1.f) : 1.f;
+      FishingGauge = fishingWaitTime_ > 0 ? std::min(timer / fishingWaitTime_, 1.f) : 1.f;
       co_await engine::NextFrame();
     }
     FishingGauge = 1;
@@ -144,7 +83,7 @@ engine::Routine FishingController_Ad::Catch() {
       co_return;
     }
     Trigger("fishUp");
-    engine::Object* point = _pond->FishingPoint();
+    engine::Object* point = pond_->FishingPoint();
     glm::vec3 from = point ? point->Position() : GetObject().Position();
     Throw(id, from, drop, random.Range(FLIGHT_MIN, FLIGHT_MAX));
     if (fishUpVFXId >= 0) {
@@ -159,9 +98,9 @@ engine::Routine FishingController_Ad::Catch() {
 }
 
 engine::Routine FishingController_Ad::BigCatch(int id, glm::vec3 drop) {
-  engine::Object* point = _pond ? _pond->FishingPoint() : nullptr;
+  engine::Object* point = pond_ ? pond_->FishingPoint() : nullptr;
   glm::vec3 at = point ? point->Position() : GetObject().Position();
-  _pond = nullptr;  // the catch cannot start again
+  pond_ = nullptr;  // the catch cannot start again
   pondComponent_ = {};
   if (impulseSource) impulseSource->Generate();
   co_await engine::Seconds(BIG_WAIT);

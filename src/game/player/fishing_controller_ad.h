@@ -11,7 +11,6 @@
 namespace engine {
 class Animator;
 class ImpulseSource;
-class LineRenderer;
 }  // namespace engine
 
 namespace tollmere {
@@ -25,44 +24,28 @@ class FishingController_Ad : public AbstractFishingController {
   static constexpr float BIG_WAIT = 2.5f, BIG_DEPTH = 5, BIG_FLIGHT = 3, BIG_SPIN = 2;
 
   // Set on the scene object.
-  engine::Ref<Player> player;
-  engine::Ref<PlayerMover> playerMover;
   engine::Ref<engine::Animator> animator;
-  engine::Ref<PlayerWeapon> fishingRod;
-  engine::Ref<engine::LineRenderer> fishingLineRenderer;
-  engine::Ref<engine::Object> rodTip;
-  engine::Ref<engine::Object> lineTip;
   int fishUpVFXId = -1;
   int bigFishUpVFXId = -1;
   engine::Ref<engine::ImpulseSource> impulseSource;
   std::vector<int> fishList;  // the catch, in order; the last is the big one
 
-  void SetPond(IFishingSpot* pond) override;
-  void SetFishingTime(float time) override { _fishingWaitTime = time; }
-  void CancelFishing() override;
-  bool IsFishing() const { return _isFishing; }
   size_t FishLeft() const { return _fishListCopied.size(); }
 
-  void Start() override;
   void Update() override;
-  void OnDisable() override { StopFishing(); }
+
+ protected:
+  void ShowFishing(bool fishing) override;
+  engine::Routine Catch() override;
 
  private:
-  void StartFishing();
-  void StopFishing();
-  void LineBackToRod();
   void Trigger(const char* name);
   engine::Object& Character() const;
   Collectable* Throw(int id, glm::vec3 from, glm::vec3 to, float flight);
-  engine::Routine Catch();
+  engine::Routine CatchList();
   engine::Routine BigCatch(int id, glm::vec3 drop);
 
   std::vector<int> _fishListCopied;
-  IFishingSpot* _pond = nullptr;
-  engine::Ref<engine::Component> pondComponent_;
-  engine::RoutineHandle catching_;
-  float _fishingWaitTime = 1.5f;
-  bool _isFishing = false;
 };
 
 }  // namespace tollmere
