@@ -6,6 +6,7 @@
 #include <map>
 
 #include "game/eggs/alpha_dragon_egg_place.h"
+#include "game/eggs/bare_egg.h"
 #include "game/eggs/dragon_egg.h"
 #include "game/eggs/egg_factory_installers.h"
 #include "engine/render/mesh_renderer.h"
@@ -37,13 +38,7 @@ class CountingFactory : public IDragonEggFactory {
   explicit CountingFactory(engine::Scene& scene) : scene_(scene) {}
   DragonEgg* GetEggInstance() override {
     made++;
-    engine::Object& o = scene_.Create("Egg");
-    engine::Object& shell = scene_.Create("Shell", &o);
-    auto& events = o.Add<EggAnimationEventHandler>();
-    auto& egg = o.Add<DragonEgg>();
-    egg.eggAnimationEventHandler = events;
-    egg.shell = shell;
-    return &egg;
+    return &MakeBareEgg(scene_);
   }
   int made = 0;
 

@@ -25,6 +25,7 @@
 #include "game/foundation/data/requirement_database.h"
 #include "game/foundation/save/auto_saver.h"
 #include "game/foundation/save/save_store.h"
+#include "game/eggs/bare_egg.h"
 #include "game/foundation/screens_common/collectable_row.h"
 #include "game/pets/pet_fixture.h"
 #include "game/requirements/requirement_handler.h"
@@ -60,13 +61,8 @@ class EggFactory : public IDragonEggFactory {
  public:
   explicit EggFactory(engine::Scene& scene) : scene_(scene) {}
   DragonEgg* GetEggInstance() override {
-    engine::Object& o = scene_.Create("Egg");
-    engine::Object& shell = scene_.Create("Shell", &o);
-    auto& events = o.Add<EggAnimationEventHandler>();
-    auto& egg = o.Add<DragonEgg>();
-    egg.eggAnimationEventHandler = events;
-    egg.shell = shell;
-    made.push_back(&o);
+    DragonEgg& egg = MakeBareEgg(scene_);
+    made.push_back(&egg.GetObject());
     return &egg;
   }
   std::vector<engine::Object*> made;
