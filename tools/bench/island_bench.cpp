@@ -283,13 +283,14 @@ class FullIsland : public app::FrameDriver {
 
 // How busy the island is: workers at work and transporters on a trip.
 struct Busy {
-  double workers = 0, working = 0, transporters = 0, cycling = 0, run = 0;
+  double workers = 0, working = 0, transporters = 0, cycling = 0, run = 0, alphaLevel = 0;
   int samples = 0;
   std::optional<glm::vec3> at;
   void Sample() {
     engine::Scene* island = Island(WORLD);
     if (!island) return;
     samples++;
+    alphaLevel = DatabaseCenter::Get<AlphaDragonDatabase>()->CurrentLevel();
     if (Player* player = island->FindComponent<Player>(true)) {
       glm::vec3 now = player->GetObject().Position();
       if (at) run += glm::distance(*at, now);
@@ -311,6 +312,7 @@ struct Busy {
     state.counters["transporters"] = transporters / n;
     state.counters["transporters_flying"] = cycling / n;
     state.counters["player_run_m"] = run;  // between samples, so a lower bound
+    state.counters["alpha_level"] = alphaLevel;  // at the last sample
   }
 };
 
