@@ -142,19 +142,30 @@ std::vector<std::string> OutOfReach(const IslandLayout& island) {
   LandShape land(island.land);
   int n = int(2 * HALF / CELL);
   auto centre = [&](int x, int z) { return glm::vec2(-HALF + (float(x) + .5f) * CELL, -HALF + (float(z) + .5f) * CELL); };
-  std::vector<char> open(size_t(n * n), 0), seen(size_t(n * n), 0);
-  for (int z = 0; z < n; z++)
-    for (int x = 0; x < n; x++) {
-      glm::vec2 p = centre(x, z);
-      bool free = land.Cliff(p) < -BODY;
-      for (const Place& place : island.places)
-        if (const Footprint* f = FootprintOf(place))
-          for (Rect r : f->solid) free = free && !Inside(place, r, p, BODY);
-      for (const PropPlacement& prop : island.props)
-        if (prop.prop != Prop::Jetty) free = free && glm::length(p - glm::vec2(prop.at.x, prop.at.z)) > PROP_SOLID * prop.size + BODY;
-      open[size_t(z * n + x)] = free;
-    }
+  // A cell is open unless an obstacle shuts it or it lies off the grass; the grass is asked of the land only for
+  // the cells the walk comes to, as most of the square is sea.
+  std::vector<char> open(size_t(n * n), 1), seen(size_t(n * n), 0);
   auto cell = [&](glm::vec2 p) { return glm::ivec2(glm::floor((p + HALF) / CELL)); };
+  // Each obstacle shuts the cells it covers, testing only those within its bounds.
+  auto shut = [&](glm::vec2 lo, glm::vec2 hi, auto blocks) {
+    glm::ivec2 a = glm::max(cell(lo), glm::ivec2(0)), b = glm::min(cell(hi), glm::ivec2(n - 1));
+    for (int z = a.y; z <= b.y; z++)
+      for (int x = a.x; x <= b.x; x++)
+        if (blocks(centre(x, z))) open[size_t(z * n + x)] = 0;
+  };
+  for (const Place& place : island.places)
+    if (const Footprint* f = FootprintOf(place))
+      for (Rect r : f->solid) {
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (glm::vec2 c : Corners(place, r)) lo = glm::min(lo, c), hi = glm::max(hi, c);
+        shut(lo - BODY, hi + BODY, [&](glm::vec2 p) { return Inside(place, r, p, BODY); });
+      }
+  for (const PropPlacement& prop : island.props) {
+    if (prop.prop == Prop::Jetty) continue;
+    glm::vec2 at(prop.at.x, prop.at.z);
+    float reach = PROP_SOLID * prop.size + BODY;
+    shut(at - reach, at + reach, [&](glm::vec2 p) { return glm::length(p - at) <= reach; });
+  }
   std::deque<glm::ivec2> queue{cell({island.start.x, island.start.z})};
   seen[size_t(queue.front().y * n + queue.front().x)] = 1;
   while (!queue.empty()) {
@@ -165,6 +176,10 @@ std::vector<std::string> OutOfReach(const IslandLayout& island) {
       if (m.x < 0 || m.y < 0 || m.x >= n || m.y >= n) continue;
       size_t k = size_t(m.y * n + m.x);
       if (!open[k] || seen[k]) continue;
+      if (land.Cliff(centre(m.x, m.y)) >= -BODY) {
+        open[k] = 0;
+        continue;
+      }
       seen[k] = 1;
       queue.push_back(m);
     }
