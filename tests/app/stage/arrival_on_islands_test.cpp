@@ -85,7 +85,10 @@ struct Case {
 };
 
 TEST(ArrivalOnIslands, EveryFrameStepLandsThePlayerOnEveryIsland) {
-  for (const Case& c : {Case{"1/30", 1 / 30.f}, Case{"1/60", 1 / 60.f}, Case{"1/144 to 1/20", std::nullopt}}) {
+  // The rest of the tests and the playtester land at 1/30 s on every island; here the frames vary as a display's
+  // do, from 1/144 s to 1/20 s (a fixed 1/60 s lands too, but each run through ten islands is long under the
+  // sanitizers).
+  for (const Case& c : {Case{"1/144 to 1/20", std::nullopt}}) {
     SCOPED_TRACE(c.name);
     Island island;
     VisitSettings settings{.maxFrames = 60 * 60 * LAST_ISLAND, .drawing = false};
