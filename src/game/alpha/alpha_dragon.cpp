@@ -28,14 +28,12 @@ void AlphaDragon::Consume(Collectable& collectable) {
   EventBroadcaster::Broadcast(Events::AlphaDragonFed{});
   RequirementHandler* handler = requirementHandler.Get();
   if (handler) handler->Consume(collectable.Id(), 1);
-  _consumingCollectables.push_back(collectable);
   bool satisfied = handler && handler->CheckRequirementsSatisfied();
   // The zone lets the player go at once; the good still has its flight to make.
   if (satisfied)
     if (Beacon* b = beacon.Get()) b->ForceExit();
   engine::Object* target = mouth ? mouth.Get() : &GetObject();
-  ArcPath::TweenArcPath(collectable.GetObject(), target->Position() + MOUTH_RAISE, FLIGHT_TIME, FLIGHT_HEIGHT)
-      .OnComplete(*this, [this, satisfied] { Land(satisfied); });
+  FlyIn(collectable, target->Position() + MOUTH_RAISE, FLIGHT_TIME, FLIGHT_HEIGHT, [this, satisfied] { Land(satisfied); });
 }
 
 void AlphaDragon::Land(bool satisfied) {
@@ -43,15 +41,6 @@ void AlphaDragon::Land(bool satisfied) {
   engine::Object* at = mouth ? mouth.Get() : &GetObject();
   EventBroadcaster::Broadcast(Events::PlayFX(eatFXId, at->Position()));
   if (satisfied) OnRequirementsSatisfied.OnNext();
-  // The oldest first, whichever flight ended: all last as long, so it is the one that landed.
-  while (!_consumingCollectables.empty()) {
-    engine::Ref<Collectable> good = _consumingCollectables.front();
-    _consumingCollectables.pop_front();
-    if (Collectable* g = good.Get()) {
-      g->OnConsumed();
-      break;
-    }
-  }
 }
 
 const std::vector<ItemWithAmount>* AlphaDragon::GetRequirements() const {

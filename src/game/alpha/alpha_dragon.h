@@ -2,7 +2,6 @@
 // The alpha dragon's body: the consumer the paying loop and the transporters feed, one good at a time. Each good
 // is paid against the level's requirement, flies into the mouth and is eaten; the good that completes the
 // requirement tells the controller when it lands. A small state machine suspends feeding while the dragon evolves.
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -72,7 +71,6 @@ class AlphaDragon : public Consumer {
 
   AlphaDragonFSM* Machine() const { return _fsm.Get(); }
   bool IsEvolving() const;
-  size_t InFlight() const { return _consumingCollectables.size(); }
 
  private:
   void Land(bool satisfied);
@@ -84,7 +82,6 @@ class AlphaDragon : public Consumer {
   LookAt lookAt_{*this};
   engine::Ref<engine::Animator> _animator;
   engine::Ref<engine::Object> _lookAtTarget;
-  std::deque<engine::Ref<Collectable>> _consumingCollectables;
 };
 
 }  // namespace tollmere

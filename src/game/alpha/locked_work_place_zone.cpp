@@ -38,10 +38,8 @@ void LockedWorkPlaceZone::Start() {
 void LockedWorkPlaceZone::Consume(Collectable& collectable) {
   RequirementHandler* handler = requirementHandler.Get();
   if (handler) handler->Consume(collectable.Id(), 1);
-  _consumingCollectables.push_back(collectable);
   bool satisfied = handler && handler->CheckRequirementsSatisfied();
-  ArcPath::TweenArcPath(collectable.GetObject(), GetObject().Position(), FLIGHT_TIME, FLIGHT_HEIGHT)
-      .OnComplete(*this, [this, satisfied] { Land(satisfied); });
+  FlyIn(collectable, GetObject().Position(), FLIGHT_TIME, FLIGHT_HEIGHT, [this, satisfied] { Land(satisfied); });
 }
 
 const std::vector<ItemWithAmount>* LockedWorkPlaceZone::GetRequirements() const {
@@ -50,14 +48,6 @@ const std::vector<ItemWithAmount>* LockedWorkPlaceZone::GetRequirements() const 
 }
 
 void LockedWorkPlaceZone::Land(bool satisfied) {
-  while (!_consumingCollectables.empty()) {
-    engine::Ref<Collectable> good = _consumingCollectables.front();
-    _consumingCollectables.pop_front();
-    if (Collectable* g = good.Get()) {
-      g->OnConsumed();
-      break;
-    }
-  }
   if (satisfied) ShrinkAndUnlock();
 }
 

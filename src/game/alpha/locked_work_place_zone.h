@@ -1,7 +1,6 @@
 #pragma once
 // A revealed work place shown as the zone where its price is paid. Each good flies into the zone; the good that
 // completes the price shrinks the zone away and unlocks the work place.
-#include <deque>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -42,7 +41,6 @@ class LockedWorkPlaceZone : public Consumer,
   void Unlock();
 
   engine::Ref<DragonWorkPlace> _targetWorkPlace;
-  std::deque<engine::Ref<Collectable>> _consumingCollectables;
   WorldBaseRequirementsIdConverter* _requirementsIdConverter = nullptr;
   bool unlocking_ = false;
   bool paidBefore_ = false;  // met when set up: paid in full before a restart

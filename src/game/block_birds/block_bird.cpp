@@ -101,22 +101,14 @@ void BlockBirdConsumer::Consume(Collectable& collectable) {
       zone->ForceExit();
       zone->Deactivate();
     }
-  consumingCollectables_.emplace_back(collectable);
   glm::vec3 to = consumePoint ? consumePoint->Position() : GetObject().Position();
-  ArcPath::TweenArcPath(collectable.GetObject(), to, FLIGHT_TIME, ARC_HEIGHT).OnComplete(*this, [this] {
-    OnFlightEnd();
-  });
+  FlyIn(collectable, to, FLIGHT_TIME, ARC_HEIGHT, [this] { OnFlightEnd(); });
 }
 
 void BlockBirdConsumer::OnFlightEnd() {
-  if (!consumingCollectables_.empty()) {
-    engine::Ref<Collectable> good = consumingCollectables_.front();
-    consumingCollectables_.pop_front();
-    if (auto* landed = good.Get()) landed->OnConsumed();
-  }
   OnConsume.OnNext(engine::Unit{});
   // Complete with the last good that was on its way, not with the first to land after the value was reached.
-  if (CheckRequirementsSatisfied() && consumingCollectables_.empty()) {
+  if (CheckRequirementsSatisfied() && GoodsInFlight() == 0) {
     if (database_) database_->SetUnlockState(id_, true);
     OnConsumeComplete.OnNext(engine::Unit{});
   }

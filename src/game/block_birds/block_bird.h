@@ -3,7 +3,6 @@
 // its trade value; once the paid value reaches what the bird asks, it turns happy and flies away, and the spawn
 // point is free from then on. Paid value and departure are saved, so a half-fed bird keeps its progress and a
 // freed bird never comes back.
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -74,7 +73,6 @@ class BlockBirdConsumer : public Consumer {
   float MaxRequest() const { return requirement_; }
   const std::vector<int>& RequestKinds() const { return kinds_; }
   engine::ReadOnlyProperty<float> consumeCountProperty() const { return consumeCountProperty_.ReadOnly(); }
-  size_t GoodsInFlight() const { return consumingCollectables_.size(); }
 
  private:
   void OnFlightEnd();
@@ -84,7 +82,6 @@ class BlockBirdConsumer : public Consumer {
   std::vector<int> kinds_;
   std::vector<ItemWithAmount> wanted_;
   engine::Property<float> consumeCountProperty_{0};
-  std::deque<engine::Ref<Collectable>> consumingCollectables_;
   BlockBirdDatabase* database_ = nullptr;
   CollectableDatabase* collectables_ = nullptr;
 };

@@ -163,13 +163,9 @@ void HatchController::Consume(Collectable& collectable) {
   bool last = handler && handler->CheckRequirementsSatisfied();
   DragonEgg* egg = dragonEgg_.Get();
   engine::Object* at = egg ? &egg->GetObject() : eggPlace ? eggPlace.Get() : &GetObject();
-  engine::Ref<Collectable> good = collectable;
-  ArcPath::TweenArcPath(collectable.GetObject(), at->Position() + glm::vec3(0, 0.5f, 0), GOOD_FLIGHT_TIME,
-                        GOOD_FLIGHT_HEIGHT)
-      .OnComplete(*this, [this, good, last] {
-        if (Collectable* c = good.Get()) c->OnConsumed();
-        if (last) Hatch();
-      });
+  FlyIn(collectable, at->Position() + glm::vec3(0, 0.5f, 0), GOOD_FLIGHT_TIME, GOOD_FLIGHT_HEIGHT, [this, last] {
+    if (last) Hatch();
+  });
 }
 
 void HatchController::LoadEgg(DragonEgg& egg) {

@@ -151,20 +151,10 @@ void GemTraderConsumer::Consume(Collectable& collectable) {
   // Read after a completed level, so a finished level leaves nothing paid toward the next.
   if (_metaGoodDatabase) _metaGoodDatabase->SetTradeDiscount(_world.id, _maxRequest - _requestCountProperty.Value());
 
-  _consumingCollectables.emplace_back(collectable);
   if (_levelProperty.Value() <= _metaGoodTradeData.maxTrade)
     if (auto* merchant = _gemMerchant.Get()) merchant->OnConsume(collectable);
   glm::vec3 to = consumePoint ? consumePoint->Position() : GetObject().Position();
-  ArcPath::TweenArcPath(collectable.GetObject(), to, FLIGHT_TIME, ARC_HEIGHT).OnComplete(*this, [this] {
-    OnFlightEnd();
-  });
-}
-
-void GemTraderConsumer::OnFlightEnd() {
-  if (_consumingCollectables.empty()) return;
-  engine::Ref<Collectable> good = _consumingCollectables.front();
-  _consumingCollectables.pop_front();
-  if (auto* landed = good.Get()) landed->OnConsumed();
+  FlyIn(collectable, to, FLIGHT_TIME, ARC_HEIGHT);
 }
 
 // The reveal.

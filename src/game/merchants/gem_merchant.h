@@ -3,7 +3,6 @@
 // when the goods paid reach his request; then he asks more, up to the world's last trade level, after which he
 // is sold out. Below his first island, and on it until the alpha dragon reaches level 2, he waits hidden and is
 // shown under the guide camera after that evolution.
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -102,17 +101,14 @@ class GemTraderConsumer : public Consumer, public engine::Injectable<GemTraderCo
   engine::ReadOnlyProperty<float> RequestCountProperty() const { return _requestCountProperty.ReadOnly(); }
   engine::ReadOnlyProperty<int> LevelProperty() const { return _levelProperty.ReadOnly(); }
   const MetaGoodTradeData& GetMetaGoodTradeData() const { return _metaGoodTradeData; }
-  size_t GoodsInFlight() const { return _consumingCollectables.size(); }
 
  private:
   void SetLevel(int level);
-  void OnFlightEnd();
 
   bool isSoldOut_ = false;
   bool initialized_ = false;
   IMerchant* _merchant = nullptr;
   engine::Ref<GemMerchant> _gemMerchant;
-  std::deque<engine::Ref<Collectable>> _consumingCollectables;
   World _world;
   std::vector<ItemWithAmount> _itemWithAmount;
   float _maxRequest = 0;

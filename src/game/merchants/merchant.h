@@ -2,7 +2,6 @@
 // A merchant sells behind a requirement id: what is for sale now, and the word that the last paid good of the
 // offer has arrived. MerchantConsumer is the consumer of every such merchant: it shows the offer's panel, takes
 // the payments, flies the goods to the stall and shows the sold-out sign while nothing is for sale.
-#include <deque>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -53,7 +52,6 @@ class MerchantConsumer : public Consumer {
   const std::vector<ItemWithAmount>* GetRequirements() const override;
   std::vector<ItemWithAmount> GetMaxRequirements() const;
   Beacon* GetBeacon() const { return beacon.Get(); }
-  size_t GoodsInFlight() const { return consumingCollectables_.size(); }
 
   void SetSoldOut();
   void SetCurrentRequirement(int requirementId);
@@ -62,13 +60,11 @@ class MerchantConsumer : public Consumer {
   void Start() override;
 
  private:
-  void OnFlightEnd(bool last);
   void CompleteSale();
 
   IMerchant* merchant_ = nullptr;  // a component of the same object
   bool isSoldOut_ = false;
   bool saleCompleting_ = false;  // the last good is paid; its flight has not landed
-  std::deque<engine::Ref<Collectable>> consumingCollectables_;
   std::vector<engine::Tween> flights_;
 };
 

@@ -71,7 +71,6 @@ std::vector<ItemWithAmount> MerchantConsumer::GetMaxRequirements() const {
 void MerchantConsumer::Consume(Collectable& collectable) {
   RequirementHandler* handler = requirementHandler.Get();
   if (handler) handler->Consume(collectable.Id(), 1);
-  consumingCollectables_.emplace_back(collectable);
   bool last = false;
   if (handler && !saleCompleting_ && handler->CheckRequirementsSatisfied()) {
     saleCompleting_ = true;
@@ -79,17 +78,9 @@ void MerchantConsumer::Consume(Collectable& collectable) {
     if (auto* zone = beacon.Get()) zone->ForceExit();
   }
   glm::vec3 to = consumePoint ? consumePoint->Position() : GetObject().Position();
-  ArcPath::TweenArcPath(collectable.GetObject(), to, FLIGHT_TIME, ARC_HEIGHT)
-      .OnComplete(*this, [this, last] { OnFlightEnd(last); });
-}
-
-void MerchantConsumer::OnFlightEnd(bool last) {
-  if (!consumingCollectables_.empty()) {
-    engine::Ref<Collectable> good = consumingCollectables_.front();
-    consumingCollectables_.pop_front();
-    if (auto* landed = good.Get()) landed->OnConsumed();
-  }
-  if (last) CompleteSale();
+  FlyIn(collectable, to, FLIGHT_TIME, ARC_HEIGHT, [this, last] {
+    if (last) CompleteSale();
+  });
 }
 
 void MerchantConsumer::CompleteSale() {

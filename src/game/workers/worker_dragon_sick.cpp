@@ -53,25 +53,15 @@ const std::vector<ItemWithAmount>* WorkerDragonSick::GetRequirements() const {
 void WorkerDragonSick::Consume(Collectable& collectable) {
   RequirementHandler* handler = requirementHandler.Get();
   if (handler) handler->Consume(collectable.Id(), 1);
-  inFlight_.emplace_back(collectable);
   bool last = false;
   if (handler && !healing_ && handler->CheckRequirementsSatisfied()) {
     healing_ = true;
     last = true;
     if (auto* zone = beacon.Get()) zone->ForceExit();
   }
-  ArcPath::TweenArcPath(collectable.GetObject(), GetObject().Position() + glm::vec3(0, LANDING_HEIGHT, 0), FLIGHT_TIME,
-                        ARC_HEIGHT)
-      .OnComplete(*this, [this, last] { Land(last); });
-}
-
-void WorkerDragonSick::Land(bool last) {
-  if (!inFlight_.empty()) {
-    engine::Ref<Collectable> good = inFlight_.front();
-    inFlight_.pop_front();
-    if (auto* landed = good.Get()) landed->OnConsumed();
-  }
-  if (last) Heal();
+  FlyIn(collectable, GetObject().Position() + glm::vec3(0, LANDING_HEIGHT, 0), FLIGHT_TIME, ARC_HEIGHT, [this, last] {
+    if (last) Heal();
+  });
 }
 
 void WorkerDragonSick::Heal() {

@@ -1,6 +1,5 @@
 #pragma once
 // A worker made sick on purpose, for recordings: key A makes it ask for goods again, and paying them heals it.
-#include <deque>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -38,10 +37,8 @@ class WorkerDragonSick : public Consumer {
   void Update() override;
 
  private:
-  void Land(bool last);
   void Heal();
   engine::Routine BackToNormal();
-  std::deque<engine::Ref<Collectable>> inFlight_;
   bool sick_ = false;
   bool healing_ = false;  // the last good is paid and on its way
 };

@@ -33,7 +33,7 @@ TEST_F(AlphaTest, EachGoodIsAnnouncedBeforeItIsPaidAndReturnedOnceWhenItLands) {
   EXPECT_EQ(returned, 0);
   Run(AlphaDragon::FLIGHT_TIME);
   EXPECT_EQ(returned, 2);
-  EXPECT_EQ(dragon->InFlight(), 0u);
+  EXPECT_EQ(dragon->GoodsInFlight(), 0u);
   EXPECT_EQ(controller->CurrentLevel(), 0);
 }
 
