@@ -25,7 +25,8 @@ void EfficiencyPotion::Spawn() {
 
 void EfficiencyPotion::OnTriggerEnter(engine::Collider& other) {
   if (!activated_) return;
-  Player* player = other.GetObject().GetInParent<Player>();
+  // The player's own collider only: its reach and its swing, on child objects, are no walk into the potion.
+  Player* player = other.GetObject().Get<Player>();
   if (!player) return;
   activated_ = false;
   ArcPath::TweenArcPath(GetObject(), player->GetObject().Position(), FLIGHT_SECONDS, ARC_HEIGHT)

@@ -161,11 +161,13 @@ class PotionPickUpTest : public EfficiencyTest {
     player = &p.Add<Player>();
     touch = &p.Add<engine::SphereCollider>(engine::SphereShape{.radius = .5f});
     stranger = &world.Create("Pig").Add<engine::SphereCollider>();
+    reach = &world.Create("Interaction", &p).Add<engine::SphereCollider>(engine::SphereShape{.radius = 2, .trigger = true});
   }
   engine::Scene& world = engine.scenes.CreateEmpty("World004");
   Player* player = nullptr;
   engine::Collider* touch = nullptr;
   engine::Collider* stranger = nullptr;
+  engine::Collider* reach = nullptr;  // a zone of the player's, on a child of it
   int guides = 0;
 };
 
@@ -179,6 +181,8 @@ TEST_F(PotionPickUpTest, APotionGrownOutIsCountedOnceItReachesThePlayer) {
   EXPECT_EQ(potions->EfficiencyItemCount(), 0) << "a touch while it grows is not a pick-up";
   potion->OnTriggerEnter(*stranger);
   EXPECT_TRUE(potion->IsActivated()) << "only the player picks it up";
+  potion->OnTriggerEnter(*reach);
+  EXPECT_TRUE(potion->IsActivated()) << "only the player's own collider, not a zone on a child of it";
   potion->OnTriggerEnter(*touch);
   potion->OnTriggerEnter(*touch);
   Run(EfficiencyPotion::FLIGHT_SECONDS / 2);
