@@ -9,6 +9,7 @@
 #include "game/foundation/cameras/camera_manager.h"
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
+#include "game/eggs/dragon_egg_carrier.h"
 #include "game/foundation/util/util.h"
 #include "game/player/player.h"
 #include "game/player/player_mesh_control.h"
@@ -46,6 +47,7 @@ void PlayerPowerUpAnimationPlayer::Play() { playing_ = StartRoutine(Playing()); 
 engine::Routine PlayerPowerUpAnimationPlayer::Playing() {
   double begin = engine::Time::Now();
   Zoom(true);
+  if (DragonEggCarrier* carrier = dragonEggCarrier.Get()) carrier->HideEgg();
   FaceTheCamera();
   if (PlayerMeshControl* mesh = playerMeshControl.Get()) mesh->SetTrigger("powerUp");
   co_await AtMark(begin, EFFECT_DELAY);
@@ -53,6 +55,7 @@ engine::Routine PlayerPowerUpAnimationPlayer::Playing() {
   co_await AtMark(begin, EFFECT_DELAY + time);
   Zoom(false);
   OnPowerUpAnimationDone.OnNext();
+  if (DragonEggCarrier* carrier = dragonEggCarrier.Get()) carrier->ShowEgg();
 }
 
 void PlayerItemReceiver::Inject(CameraManager& cameraManager) {

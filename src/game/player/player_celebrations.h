@@ -12,6 +12,7 @@
 
 namespace tollmere {
 
+class DragonEggCarrier;
 class Player;
 class PlayerMeshControl;
 
@@ -36,6 +37,7 @@ class PlayerPowerUpAnimationPlayer : public PlayerCelebration, public engine::In
   static constexpr float EFFECT_DELAY = 0.75f;
 
   engine::Subject<> OnPowerUpAnimationDone;
+  engine::Ref<DragonEggCarrier> dragonEggCarrier;  // the carried egg steps aside for the pose
 
   void Inject(CameraManager& cameraManager);
   // The caller holds the input lock and waits for OnPowerUpAnimationDone.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/goods/aligned_stock_layout.h"
 #include "game/goods/inventory_database_linker.h"
+#include "game/goods/stock_full_alert.h"
 #include "goods_fixture.h"
 
 namespace tollmere {
@@ -75,6 +77,66 @@ TEST_F(PersistenceTest, TheStageClearEndsTheLinksBeforeTheRecordsAreCleared) {
   Run(1);
   Database().Save();
   EXPECT_TRUE(Saved(BAG).empty());
+}
+
+// A work-place stock of one slot per layer, so that its height is its count, with its "FULL" sign.
+class StockFullAlertTest : public GoodsTest {
+ protected:
+  AlignedStock& MakeStack(int capacity) {
+    engine::Object& o = world.Create("Stock");
+    engine::Object& holder = world.Create("Slots", &o);
+    auto& layout = o.Add<WorkPlaceStockLayout>();
+    layout.layoutParent = holder;
+    layout.size = {1, 1, 1};
+    auto& stock = o.Add<AlignedStock>(&layout);
+    stock.SetCapacity(capacity);
+    return stock;
+  }
+  StockFullAlert& AddAlert(AlignedStock& stock) {
+    engine::Object& alert = world.Create("Full Alert", &stock.GetObject());
+    auto& component = alert.Add<StockFullAlert>();
+    component.text = world.Create("Full Sign", &alert);
+    return component;
+  }
+  static float Scale(const StockFullAlert& alert) { return alert.text->LocalScale().x; }
+};
+
+TEST_F(StockFullAlertTest, ItRisesOverTheFullStockShrinksWhenAGoodGoesAndEndsWithTheStageClear) {
+  AlignedStock& stock = MakeStack(2);
+  StockFullAlert& alert = AddAlert(stock);
+  Frame();
+  EXPECT_FALSE(alert.Showing());
+  EXPECT_FLOAT_EQ(Scale(alert), 0);
+
+  stock.Load(Spawn(FRUIT));
+  stock.Load(Spawn(FRUIT));
+  EXPECT_TRUE(alert.Showing());
+  EXPECT_FLOAT_EQ(alert.GetObject().LocalPosition().y, 2.1f) << "the stock's height plus 0.1";
+  Run(0.25f);
+  EXPECT_GT(Scale(alert), 0.2f) << "growing";
+  Run(0.3f);
+  EXPECT_NEAR(Scale(alert), 1, 1e-4);
+
+  stock.Release(FRUIT);
+  EXPECT_FALSE(alert.Showing());
+  Run(0.4f);
+  EXPECT_NEAR(Scale(alert), 0, 1e-4) << "shrunk in 0.35 s";
+
+  stock.Load(Spawn(FRUIT));
+  Run(0.6f);
+  EXPECT_NEAR(Scale(alert), 1, 1e-4);
+  EventBroadcaster::Broadcast(Events::StageClear{});
+  EXPECT_FALSE(alert.text->ActiveSelf());
+}
+
+TEST_F(StockFullAlertTest, OverAStockFullAlreadyItShowsAtOnce) {
+  AlignedStock& stock = MakeStack(1);
+  stock.Load(Spawn(FISH));
+  StockFullAlert& alert = AddAlert(stock);
+  Frame();
+  EXPECT_TRUE(alert.Showing());
+  EXPECT_FLOAT_EQ(Scale(alert), 1) << "no animation";
+  EXPECT_FLOAT_EQ(alert.GetObject().LocalPosition().y, 1.1f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "game/eggs/dragon_egg_carrier.h"
 #include "game/foundation/cameras/camera_manager.h"
 #include "game/foundation/data/csv_reader.h"
 #include "game/foundation/data/database.h"
@@ -62,13 +63,17 @@ class CelebrationTest : public ::testing::Test {
 
 TEST_F(CelebrationTest, ThePowerUpZoomsInFacesTheCameraAndEnds) {
   auto& powerUp = Scene(world.Create("Power Up", &body).Add<PlayerPowerUpAnimationPlayer>());
+  auto& carrier = body.Add<DragonEggCarrier>();
+  powerUp.dragonEggCarrier = carrier;
   powerUp.OnPowerUpAnimationDone.Subscribe(powerUp, [this] { done++; });
   powerUp.Play();
   EXPECT_TRUE(zoom.Enabled());
+  EXPECT_TRUE(carrier.EggsHidden()) << "the carried egg steps aside while the character poses";
   float took = RunUntilDone(5);
   EXPECT_NEAR(took, 0.75f + 0.5f, 2 * FRAME);
   EXPECT_EQ(done, 1);
   EXPECT_FALSE(zoom.Enabled());
+  EXPECT_FALSE(carrier.EggsHidden()) << "and comes back when the pose ends";
   ASSERT_EQ(effects.size(), 1u);
   EXPECT_EQ(effects[0].effectId, 7);
   EXPECT_NEAR(effects[0].position.y, 1, 1e-5);

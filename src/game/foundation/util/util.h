@@ -14,8 +14,8 @@ class Object;
 namespace tollmere {
 
 namespace ArcPath {
-inline constexpr int RESOLUTION = 10;  // samples per segment of the curve
-// From where the target is now, over the midpoint raised by `height`, to the destination; linear in time.
+// From where the target is now, over the midpoint raised by `height`, to the destination; linear in time. The
+// curve is the tween library's Catmull-Rom path, measured at ten samples a segment.
 engine::Tween TweenArcPath(engine::Object& target, glm::vec3 destination, float time, float height);
 }  // namespace ArcPath
 
