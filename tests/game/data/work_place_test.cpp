@@ -80,7 +80,7 @@ TEST_F(WorkPlaceTest, UnknownPowerOrKindNamesAreSkippedWithTheirText) {
   WorkerDragonDatabase odd{Rows("type,workplace_type,level,value_type,value\nSpeedy,Pond,0,float,1\n"
                                 "AttackSpeed,Lake,0,float,1\nAttackSpeed,Pond,0,float,1.5\n")};
   EXPECT_TRUE(Has(errors, "Type invalid! Speedy"));
-  EXPECT_TRUE(Has(errors, "'Lake'"));
+  EXPECT_TRUE(Has(errors, "Type invalid! Lake"));
   EXPECT_FLOAT_EQ(odd.GetFloatPowerValue(WorkerPowerType::AttackSpeed, DragonWorkPlaceType::Pond), 1.5f);
 }
 

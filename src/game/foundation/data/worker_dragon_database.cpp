@@ -46,7 +46,14 @@ WorkerDragonDatabase::WorkerDragonDatabase(const std::vector<Row>& rows) {
       engine::Log::Error("{}: line {}, column {}: Type invalid! {}", TABLE, cell->line, cell->column, *powerText);
       continue;
     }
-    auto kind = KindNameCell(row, "workplace_type", TABLE);
+    auto kindText = columns::Text(row, "workplace_type", TABLE);
+    if (!kindText) continue;
+    auto kind = DragonWorkPlaceTypeNamed(*kindText);
+    if (!kind) {
+      const Cell* cell = row.Find("workplace_type");
+      engine::Log::Error("{}: line {}, column {}: Type invalid! {}", TABLE, cell->line, cell->column, *kindText);
+      continue;
+    }
     auto level = columns::Int(row, "level", TABLE);
     auto valueType = columns::Text(row, "value_type", TABLE);
     auto value = columns::Float(row, "value", TABLE);  // an integer cell serves for a float

@@ -50,7 +50,7 @@ struct EggPurchased {
   int eggCount = 0;  // bought in this world so far, this one included
 };
 struct UpgradePurchased {
-  const UpgradeData* upgradeData = nullptr;  // the row bought; rows live as long as their database
+  const UpgradeData* upgradeData = nullptr;  // the row bought, the merchant's own: read it while the record is delivered
 };
 struct DragonWorkPlaceUnlocked {
   DragonWorkPlaceType type = DragonWorkPlaceType::None;
