@@ -16,6 +16,7 @@
 #include "game/ads/ad_positions.h"
 #include "game/ads/rv_popup_manager.h"
 #include "game/alpha/alpha_dragon_controller.h"
+#include "game/foundation/data/collectable_database.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/efficiency_buff_database.h"
 #include "game/foundation/data/requirement_database.h"
@@ -35,6 +36,7 @@
 #include "game/player/player.h"
 #include "game/player/player_harvester.h"
 #include "game/player/pop_signs.h"
+#include "game/supplies/supply_bundle.h"
 
 namespace tollmere {
 
@@ -97,6 +99,11 @@ void InvasionRewardBox::OpenPopUp() {
   }
   popUps_->SetPlacement(PLACEMENT_ID, "rv_supply", ZQXRVPositionName::RV_DoubleCaseReward);
   popUps_->SetDefaultImage();
+  // The window names what the video doubles, not what an earlier offer gave.
+  SupplyBundle reward;
+  if (auto* goods = DatabaseCenter::Get<CollectableDatabase>())
+    for (const ItemWithAmount& item : reward_) reward.emplace_back(goods->GetCollectableData(item.itemId), item.amount);
+  popUps_->SetDescription(DescribeSupplies(reward));
   popUps_->OpenRVPopUp("invasion_bonus", false, false, *this).First().Subscribe(*this, [this](bool watched) {
     Open(watched);
   });

@@ -29,13 +29,6 @@ SupplyBundle RVFirer::DeclineReward(const SupplyBundle& reward) {
   return declined;
 }
 
-std::string RVFirer::Description(const SupplyBundle& reward) {
-  std::string text;
-  for (auto& [good, amount] : reward)
-    text += fmt::format("<sprite name=\"{}\"> x {}\n", good ? good->spriteTextId : "", amount);
-  return text;
-}
-
 std::string_view RVFirer::ImageOf(int collectableId) {
   for (const ImageInfo& info : FREE_SUPPLY_IMAGE_INFO)
     if (info.id == collectableId) return info.sprite;
@@ -77,7 +70,7 @@ engine::Observable<bool> RVFirer::FireSupplyRB(RVType type, const SupplyBundle& 
     else
       rvPopUpManager_->SetPlacement(GetNormalSupplyLogID(first), GetNormalSupplyLogName(first),
                                     ZQXRVPositionName::RV_GetMoveSupply);
-    rvPopUpManager_->SetDescription(Description(rewardDictanary));
+    rvPopUpManager_->SetDescription(DescribeSupplies(rewardDictanary));
     rvPopUpManager_->SetImage(std::string(ImageOf(first.id)));
   }
   return OpenPopUp(

@@ -48,8 +48,6 @@ class RVFirer : public engine::Lifetime {
   // A refusal's share of an amount: a tenth, truncated, and at least one.
   static int DeclineAmount(int amount);
   static SupplyBundle DeclineReward(const SupplyBundle& reward);
-  // One line per good, "<sprite name="fish"> x 30", each ended by a line feed.
-  static std::string Description(const SupplyBundle& reward);
   // The picture of a good's window; empty for a good without one.
   static std::string_view ImageOf(int collectableId);
   // The good a window's picture shows, or -1.

@@ -16,12 +16,6 @@
 
 namespace tollmere {
 
-std::string FreeSupplyRVFirer::Description(const SupplyBundle& supplies) {
-  std::string text;
-  for (const auto& [good, amount] : supplies)
-    if (good) text += fmt::format("<sprite name=\"{}\"> x {}\n", good->spriteTextId, amount);
-  return text;
-}
 
 void FreeSupplyRVFirer::Awake() {
   bubbleContext_.IsOpen = true;
@@ -87,7 +81,7 @@ void FreeSupplyRVFirer::OpenPopUp() {
   bubbleContext_.IsOpen = false;
   rvPopUpManager_->SetPlacement(FreeSupplyDatabase::RV_PLACEMENT_ID, std::string(FreeSupplyDatabase::RV_PLACEMENT),
                                 ZQXRVPositionName::RV_GetFixedSupply);
-  rvPopUpManager_->SetDescription(Description(cachedSupplies_));
+  rvPopUpManager_->SetDescription(DescribeSupplies(cachedSupplies_));
   rvPopUpManager_->SetDefaultImage();
   // The answer belongs to the spot, not to the visit: a player pushed out of the zone still gets what he chose.
   offer_.EndWork();

@@ -51,8 +51,6 @@ class FreeSupplyRVFirer : public engine::Component,
   engine::Observable<> OnRewardFired() const { return onRewardFired_; }
   bool IsTrial() const { return isTrial_; }
   const Contexts::ItemList::ItemListContext& BubbleContext() const { return bubbleContext_; }
-  // One line per good, "<sprite name="...")> x 12", each ended by a line feed.
-  static std::string Description(const SupplyBundle& supplies);
 
   void InitializeBeacon() override {}
   void FinalizeBeacon() override {}

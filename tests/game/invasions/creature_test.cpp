@@ -4,7 +4,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/layers.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "game/ads/rv_popup_manager.h"
 #include "game/invasions/creature.h"
+#include "game/invasions/creature_spawner.h"
 #include "game/invasions/invasion_show.h"
 #include "game/goods/goods_fixture.h"
 
@@ -115,6 +121,74 @@ TEST_F(InvasionSceneTest, TheLethalHitSendsNoFleeAndOneDeath) {
   EXPECT_EQ(deaths, 1);
 }
 
+// A creature with a body going for a target beyond a long wall across its way.
+class CreatureAtAWallTest : public InvasionSceneTest {
+ protected:
+  Creature& Walker() {
+    engine::Object& o = world.Create("Invader");
+    auto& body = o.Add<engine::Rigidbody>(engine::BodySettings{
+        .useGravity = false, .freezeRotation = {.x = true, .y = true, .z = true}});
+    auto& c = o.Add<Creature>();
+    c.rigidbody = body;
+    c.collider = o.Add<engine::SphereCollider>(engine::SphereShape{.radius = .5f});
+    c.Initialize(5, 2);
+    engine::Object& goal = world.Create("Dragon");
+    goal.SetPosition({0, 0, 40});
+    c.SetCreatureThreatTarget(&goal.Add<CreatureThreatTarget>());
+    c.StartRunning(o, o);
+    return c;
+  }
+  void Wall(glm::vec3 at, glm::vec3 size) {
+    engine::Object& wall = world.Create("Wall");
+    wall.SetLayer(engine::Layers::Get("Wall"));
+    wall.SetPosition(at);
+    wall.Add<engine::BoxCollider>(engine::BoxShape{.size = size});
+  }
+  float SideAfter(Creature& c, float seconds) {
+    Run(seconds);
+    return c.GetObject().Position().x;
+  }
+};
+
+TEST_F(CreatureAtAWallTest, AWallBesideItsWayTurnsItAside) {
+  // Off the straight line, yet inside the creature's breadth ahead.
+  Wall({-1.6f, 1, 6}, {1, 2, 1});
+  Creature& c = Walker();
+  EXPECT_GT(SideAfter(c, 2.5f), .2f) << "it turns to its right, away from the wall's corner";
+}
+
+TEST_F(CreatureAtAWallTest, OnlyTimeSpentTurningMakesItTryTheOtherSide) {
+  Wall({0, 1, 14}, {80, 2, 1});
+  Creature& c = Walker();
+  float early = SideAfter(c, 7);  // about five seconds of free running, then two at the wall
+  ASSERT_GT(std::abs(early), .5f) << "it has started round the wall";
+  float later = SideAfter(c, 3);
+  EXPECT_GT(later * early, 0) << "still the same side";
+  EXPECT_GT(std::abs(later), std::abs(early) + 1) << "and further along it: the free run did not count as turning";
+}
+
+TEST_F(InvasionSceneTest, ASpawnPointKillsWhatItSentAtOnce) {
+  engine::Object& point = world.Create("Burrow");
+  auto& spawner = point.Add<CreatureSpawner>();
+  spawner.bornTransform = world.Create("Born", &point);
+  spawner.startTrackTransform = world.Create("Start", &point);
+  engine::Template invader = [](engine::Object* parent) -> engine::Object& {
+    engine::Object& o = parent->GetScene().Create("Invader", parent);
+    o.Add<Creature>();
+    return o;
+  };
+  std::vector<Creature*> sent = spawner.Spawn(invader, 3, 2, 3);
+  ASSERT_EQ(sent.size(), 3u);
+  for (Creature* c : sent) c->OnDead.Subscribe(engine, [this] { deaths++; });
+  spawner.Release();
+  Frame();  // the first is out, the others still wait at the born mark
+  spawner.KillAll();
+  EXPECT_EQ(deaths, 3);
+  EXPECT_TRUE(spawner.SpawnedCreatureList().empty());
+  spawner.KillAll();
+  EXPECT_EQ(deaths, 3) << "once each";
+}
+
 class RewardBoxTest : public InvasionSceneTest {
  protected:
   InvasionRewardBox& MakeBox(int worldId = 3) {
@@ -155,6 +229,23 @@ TEST_F(RewardBoxTest, BrokenOpenItHandsItsGoodsToWhoeverBrokeIt) {
   EXPECT_EQ(a.harvested, 4);
   box.TakeDamage(a, 1);
   EXPECT_EQ(a.harvested, 4);
+}
+
+TEST_F(RewardBoxTest, ItsVideoWindowNamesTheBoxsRewardNotAnEarlierOffers) {
+  engine::Scene& loading = engine.scenes.CreateEmpty("Loading");
+  RVPopUpManager& popUps = loading.Create("RVPopUpManager").Add<RVPopUpManager>();
+  popUps.SetDescription("<sprite name=\"fish\"> x 120\n");  // what a supply drop said before
+  engine::Object& o = world.Create("Box");
+  auto& box = o.Add<InvasionRewardBox>();
+  box.boxMesh = world.Create("Mesh", &o);
+  box.Setup({{FRUIT, 4}}, World{3, 3}, &popUps, nullptr);
+  box.Idle();
+  box.Appear();
+  Run(InvasionRewardBox::APPEAR_TIME + FRAME);
+  Blow a(attacker);
+  for (int i = 0; i < InvasionRewardBox::HP; i++) box.TakeDamage(a, 1);
+  Frame();
+  EXPECT_EQ(popUps.Context().Description.Value(), "<sprite name=\"\"> x 4\n") << "the fixture's goods have no sprite";
 }
 
 }  // namespace

@@ -201,9 +201,9 @@ TEST_F(FreeSupplyTest, AnInvasionClosesTheSpotAndItsEndOpensItAgain) {
 
 TEST_F(FreeSupplyTest, TheWindowListsEachGoodOfTheBundleOnALineOfItsOwn) {
   const CollectableData named{.id = 7, .spriteTextId = "fish"};
-  EXPECT_EQ(FreeSupplyRVFirer::Description({{&named, 30}}), "<sprite name=\"fish\"> x 30\n");
+  EXPECT_EQ(DescribeSupplies({{&named, 30}}), "<sprite name=\"fish\"> x 30\n");
   const CollectableData other{.id = 8, .spriteTextId = "pig"};
-  EXPECT_EQ(FreeSupplyRVFirer::Description({{&named, 3}, {&other, 12}}),
+  EXPECT_EQ(DescribeSupplies({{&named, 3}, {&other, 12}}),
             "<sprite name=\"fish\"> x 3\n<sprite name=\"pig\"> x 12\n");
 }
 
