@@ -27,6 +27,13 @@ namespace tollmere {
 
 namespace {
 constexpr ZQXRVPositionName BAG_VIDEO = ZQXRVPositionName::RV_GetBagIncrease;
+
+// A worker goes about its work away from its slot: the show is at the dragon, or at the slot of one counted as
+// hatched without a body.
+engine::Object& ShownDragon(DragonSlot& slot) {
+  WorkerDragon* worker = slot.GetWorkerDragon();
+  return worker ? worker->GetObject() : slot.GetObject();
+}
 }
 
 // The bag's pop-up.
@@ -201,7 +208,7 @@ void UpgradeCompleteSequencePlayer::PlayWorkerDragonLevelUp(DragonWorkPlaceType 
     engine::StartRoutine(playWork_, EndAfter(NO_SHOW_DELAY));
     return;
   }
-  engine::StartRoutine(playWork_, GuideShow(engine::Ref<engine::Object>(target->GetObject()), type));
+  engine::StartRoutine(playWork_, GuideShow(engine::Ref<engine::Object>(ShownDragon(*target)), type));
 }
 
 void UpgradeCompleteSequencePlayer::PlayTransporterDragonLevelUp(DragonWorkPlaceType type) {
@@ -234,7 +241,7 @@ void UpgradeCompleteSequencePlayer::PlayLevelUpEffect(DragonWorkPlaceType type) 
   if (!place || !place->SlotsGroup()) return;
   for (DragonSlot* slot : place->SlotsGroup()->Slots()) {
     if (!slot || !slot->IsOpen() || !slot->HasDragon()) continue;
-    glm::vec3 at = slot->GetObject().Position();
+    glm::vec3 at = ShownDragon(*slot).Position();
     EventBroadcaster::Broadcast(Events::PlayFX(LEVEL_UP_FX, at));
     EventBroadcaster::Broadcast(Events::PlaySFX(LEVEL_UP_SFX, at));
   }

@@ -194,7 +194,15 @@ TEST_F(ResultSequenceTest, APlayerUpgradeHoldsTheStickFromThePopUpUntilThePowerU
 
 TEST_F(ResultSequenceTest, AWorkerUpgradeShowsTheFirstDragonAndCelebratesEveryOneThenFreesTheCamera) {
   std::vector<DragonSlot*> slots;
-  DragonWorkPlace& place = MakeOpenFarm(world, slots);
+  std::vector<engine::Object*> dragons;
+  DragonWorkPlace& place = MakeOpenFarm(world, slots, [&](engine::Object& slot, int) {
+    // Sleeping workers, away from their slots as at work.
+    engine::Object& dragon = world.Create("Dragon", &slot);
+    dragon.SetActive(false);
+    dragon.Add<WorkerDragon>();
+    dragon.SetPosition(slot.Position() + glm::vec3(0, 1, 2));
+    dragons.push_back(&dragon);
+  });
   for (DragonSlot* slot : slots) slot->SetHasDragon(true);
   sequence.Inject(guide, {&place}, nullptr, nullptr, nullptr);
 
@@ -207,12 +215,12 @@ TEST_F(ResultSequenceTest, AWorkerUpgradeShowsTheFirstDragonAndCelebratesEveryOn
   Play({WORKER_2, UpgradeType::Worker, DragonWorkPlaceType::DragonFruitFarm});
   ClosePopUp();
   EXPECT_TRUE(guide.GuideCamera()->Enabled());
-  EXPECT_EQ(guide.GuideCamera()->follow.Get(), &slots[0]->GetObject());
+  EXPECT_EQ(guide.GuideCamera()->follow.Get(), dragons[0]);
   Run(1.4f);
   EXPECT_TRUE(levelUps.empty());
   Run(0.2f);
   ASSERT_EQ(levelUps.size(), 3u);
-  EXPECT_EQ(levelUps[2], glm::vec3(4, 0, 5));
+  EXPECT_EQ(levelUps[2], glm::vec3(4, 1, 7));  // at the dragon, not its slot
   EXPECT_EQ(done, 0);
   Run(1);
   EXPECT_EQ(done, 1);
