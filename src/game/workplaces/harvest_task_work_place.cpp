@@ -28,14 +28,12 @@ void HarvestTask::StartTask() {
 }
 
 engine::Routine HarvestTask::Shoot() {
-  // The task may be let go by its queue while a shot is in flight: keep it until the routine ends.
+  // The queue lets the task go once it is done, but the shots it has in flight still land and fell the target:
+  // each shot keeps the task (the harvester its goods go to) until it arrives.
   auto self = shared_from_this();
   while (!Done()) {
     harvestPowerBuffered_ += harvestPower_;
-    std::weak_ptr<HarvestTask> weak = self;
-    shooter_->Fire(*target_, [weak] {
-      auto task = weak.lock();
-      if (!task) return;
+    shooter_->Fire(*target_, [task = self] {
       task->harvestPowerBuffered_ -= task->harvestPower_;
       if (task->target_ && task->targetHarvestable_ && task->targetHarvestable_->IsAlive())
         task->targetHarvestable_->TakeDamage(*task, float(task->harvestPower_));

@@ -7,6 +7,7 @@
 #include "game/foundation/pool/object_pool.h"
 #include "game/workplaces/dragon_work_place.h"
 #include "game/workplaces/fruit_tree.h"
+#include "game/workplaces/harvest_task_work_place.h"
 #include "game/workplaces/pig_barn.h"
 #include "game/workplaces/prey.h"
 #include "game/workplaces/work_place_data_provider.h"
@@ -28,6 +29,15 @@ class Blow : public IHarvester {
  private:
   engine::Object& from_;
   bool player_;
+};
+
+// A worker's body whose shots arrive when the test lands them.
+class HeldShots : public engine::Component, public IHarvestShooter {
+ public:
+  engine::Component& ShooterComponent() override { return *this; }
+  float AttackInterval() const override { return 0.1f; }
+  void Fire(engine::Object&, std::function<void()> landed) override { inFlight.push_back(std::move(landed)); }
+  std::vector<std::function<void()>> inFlight;
 };
 
 class RevealedCount : public IRevealDataAdapter {
@@ -122,6 +132,28 @@ TEST_F(WorkPlacesTest, ThreeBlowsFellATreeForOneFruitAndAFourthDoesNothing) {
   EXPECT_TRUE(tree.IsAlive());
   EXPECT_EQ(tree.HPLeft(), FruitTree::HP_FULL);
   EXPECT_TRUE(tree.fullRenderer->ActiveSelf());
+}
+
+TEST_F(WorkPlacesTest, ShotsInFlightFellTheTreeAfterTheirTaskIsDoneAndLetGo) {
+  FruitTree& tree = MakeTree();
+  AlignedStock& stock = MakeStock(5);
+  auto& handler = stock.GetObject().Add<CollectHandler>();
+  handler.SetInventory(stock);
+  auto& shooter = world.Create("Worker").Add<HeldShots>();
+  Frame();
+  int done = 0;
+  {
+    auto task = std::make_shared<HarvestTask>(shooter, tree.GetObject(), handler);
+    task->OnTaskDone().Subscribe(shooter, [&] { done++; });
+    task->StartTask();
+    Run(0.5f);
+  }  // the queue drops a finished task
+  ASSERT_EQ(done, 1);
+  ASSERT_EQ(shooter.inFlight.size(), size_t(FruitTree::HP_FULL)) << "one shot per hit point, none landed yet";
+  EXPECT_TRUE(tree.IsAlive());
+  for (auto& land : shooter.inFlight) land();
+  EXPECT_EQ(tree.HPLeft(), 0);
+  EXPECT_EQ(handler.ReservedCount(), 1) << "the fruit is on its way into the stock";
 }
 
 TEST_F(WorkPlacesTest, ADeadPigTakesNoHitAndDropsOnce) {
