@@ -3,6 +3,7 @@
 #include "engine/di/container.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/physics/collider.h"
 #include "game/alpha/alpha_dragon.h"
 #include "game/alpha/alpha_dragon_evolution.h"
 #include "game/foundation/cameras/camera_manager.h"
@@ -15,6 +16,7 @@
 #include "game/foundation/save/auto_saver.h"
 #include "game/foundation/sequences/mutex_sequence.h"
 #include "game/goods/beacon.h"
+#include "game/hud/world_ui_scaling.h"
 #include "game/requirements/requirement_handler.h"
 #include "game/requirements/requirements_ui.h"
 
@@ -112,6 +114,10 @@ void AlphaDragonController::FollowRenderer(AlphaDragonRenderer* renderer) {
     ui->GetObject().SetParent(point, false);
     ui->GetObject().SetLocalPosition({0, 0, 0});
   }
+  // A bubble that grows as the player comes near measures to the feeding zone, not to the model's middle.
+  if (point)
+    if (auto* scaler = point->Get<DistanceBaseScaler>())
+      if (Beacon* b = alphaDragonBeacon.Get()) scaler->collider = b->GetObject().Get<engine::Collider>();
 }
 
 void AlphaDragonController::RequestLevelUp() {

@@ -32,6 +32,7 @@
 #include "game/goods/beacon.h"
 #include "game/goods/collectable.h"
 #include "game/goods/collectable_manager.h"
+#include "game/hud/world_ui_scaling.h"
 #include "game/requirements/requirement_handler.h"
 
 namespace tollmere {
@@ -64,6 +65,9 @@ class TestModels : public IAlphaDragonRendererProvider {
       r.meshRenderer = mesh;
       r.mouth = scene_.Create("Mouth", &o);
       r.mouth->SetLocalPosition({0, 2, 1});
+      engine::Object& bubble = scene_.Create("Bubble Point", &o);
+      bubble.Add<DistanceBaseScaler>();
+      r.requirementBubblePosition = bubble;
       o.SetActive(true);
       made.push_back(&r);
     }

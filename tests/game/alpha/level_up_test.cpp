@@ -60,6 +60,16 @@ TEST_F(AlphaTest, ALevelUpEndsOnlyWhenTheNewModelHasRoared) {
   EXPECT_TRUE(beacon->GetObject().ActiveSelf()) << "feeding reopens";
 }
 
+TEST_F(AlphaTest, TheNewModelsBubbleMeasuresItsDistanceToTheFeedingZone) {
+  Build();
+  auto& zone = beacon->GetObject().Add<engine::SphereCollider>(engine::SphereShape{.radius = 2, .trigger = true});
+  ReachNextLevel();
+  ASSERT_EQ(controller->CurrentLevel(), 1);
+  engine::Object* point = evolution->Renderer(1)->requirementBubblePosition.Get();
+  ASSERT_NE(point, nullptr);
+  EXPECT_EQ(point->Get<DistanceBaseScaler>()->collider.Get(), &zone);
+}
+
 TEST_F(AlphaTest, TheLastLevelClearsTheStageAndDropsWhatStillWaits) {
   Build(LEVEL_MAX - 1);
   ASSERT_EQ(handler->RequirementsId(), 102u);
