@@ -6,6 +6,7 @@
 #include "content/block_birds/block_bird_look.h"
 #include "content/island/props.h"
 #include "content/merchants/merchant_look.h"
+#include "content/models/animated_look.h"
 #include "content/models/goods.h"
 #include "content/models/model_library.h"
 #include "content/models/palette.h"
@@ -117,11 +118,7 @@ bool BuildBirdPlace(PlaceBuild& b, const Place& place, std::string& error) {
   model.SetLocalEuler({0, BIRD_TURN, 0});
   auto defaultFace = b.models.Cached("block-bird", [] { return BuildBlockBird(PLAY_DETAIL, false); });
   auto happyFace = b.models.Cached("block-bird:happy", [] { return BuildBlockBird(PLAY_DETAIL, true); });
-  auto& body = model.Add<engine::MeshRenderer>(defaultFace);
-  body.outlined = true;
-  auto& animator = model.Add<engine::Animator>();
-  animator.SetController(BlockBirdMoves());
-  animator.Bind(body.pose);
+  auto [body, animator] = AddAnimatedLook(model, defaultFace, BlockBirdMoves());
   animator.Play("Idle", 0, engine::Engine::Current().random.Value());
 
   engine::Object& solid = b.scene.Create("Collider", &root);

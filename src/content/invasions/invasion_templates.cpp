@@ -3,6 +3,7 @@
 #include "content/clips/clips.h"
 #include "content/effects/effects.h"
 #include "content/invasions/invader_look.h"
+#include "content/models/animated_look.h"
 #include "content/models/model_library.h"
 #include "content/models/recipe_names.h"
 #include "content/ui/hud_kit.h"
@@ -105,11 +106,7 @@ engine::Template CreatureTemplate(int kind, ModelLibrary& models) {
         .mass = INVADER_MASS, .drag = 2, .interpolate = true, .freezeRotation = {.x = true, .y = true, .z = true}});
     auto& collider = o.Add<engine::SphereCollider>(engine::SphereShape{.radius = INVADER_RADIUS, .center = {0, INVADER_RADIUS, 0}});
     engine::Object& look = scene.Create("Model", &o);
-    auto& renderer = look.Add<engine::MeshRenderer>(model);
-    renderer.outlined = true;
-    auto& animator = look.Add<engine::Animator>();
-    animator.SetController(InvaderMoves());
-    animator.Bind(renderer.pose);
+    auto [renderer, animator] = AddAnimatedLook(look, model, InvaderMoves());
     auto& creature = o.Add<tollmere::Creature>();
     creature.rigidbody = body;
     creature.collider = collider;

@@ -11,6 +11,7 @@
 #include "content/merchants/merchant_look.h"
 #include "content/merchants/requirements_panel.h"
 #include "content/merchants/trader_places.h"
+#include "content/models/animated_look.h"
 #include "content/models/model_library.h"
 #include "content/models/palette.h"
 #include "content/places/place.h"
@@ -172,11 +173,7 @@ Stall BuildStall(PlaceBuild& b, const Place& place, const StallLook& look) {
   figure.SetLocalPosition(MERCHANT_AT);
   figure.SetLocalEuler({0, MERCHANT_TURN, 0});
   figure.SetLocalScale(MERCHANT_SCALE);
-  auto& body = figure.Add<engine::MeshRenderer>(b.models.Merchant());
-  body.outlined = true;
-  auto& animator = figure.Add<engine::Animator>();
-  animator.SetController(MerchantMoves());
-  animator.Bind(body.pose);
+  auto [body, animator] = AddAnimatedLook(figure, b.models.Merchant(), MerchantMoves());
   animator.Play("Idle", 0, engine::Engine::Current().random.Value());
 
   engine::Object& consumePoint = b.scene.Create("Consume Point", &root);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/clips/clips.h"
+#include "content/models/animated_look.h"
 #include "content/monsters/monster_effects.h"
 #include "content/models/face.h"
 #include "content/models/model_library.h"
@@ -264,11 +265,7 @@ const engine::Template& MonsterPrefab(ModelLibrary& models, MonsterKind kind) {
     o.Add<engine::SphereCollider>(engine::SphereShape{.radius = look.radius, .center = {0, look.radius, 0}});
     engine::Object& model = scene.Create("Model", &o);
     model.SetLocalScale(look.size);
-    auto& renderer = model.Add<engine::MeshRenderer>(mesh);
-    renderer.outlined = true;
-    auto& animator = model.Add<engine::Animator>();
-    animator.SetController(MonsterMoves(kind));
-    animator.Bind(renderer.pose);
+    auto [renderer, animator] = AddAnimatedLook(model, mesh, MonsterMoves(kind));
     auto& monster = o.Add<tollmere::Monster>();
     monster.monsterId = MonsterIdOf(kind);
     monster.monsterAnimator = animator;

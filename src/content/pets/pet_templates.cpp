@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "content/clips/clips.h"
+#include "content/models/animated_look.h"
 #include "content/models/model_library.h"
 #include "content/pets/pet_models.h"
 #include "content/pets/pet_texts.h"
@@ -267,11 +268,7 @@ engine::Template PetTemplate(int petId, const std::string& name, const engine::T
     lift.Add<PetHeightLook>().height = look.flies ? HOVER_HEIGHT : 0;
     engine::Object& model = scene.Create("Model", &lift);
     model.SetLocalScale(PET_SIZE);
-    auto& body = model.Add<engine::MeshRenderer>(mesh);
-    body.outlined = true;
-    auto& animator = model.Add<engine::Animator>();
-    animator.SetController(PetMoves(look.flies));
-    animator.Bind(body.pose);
+    auto [body, animator] = AddAnimatedLook(model, mesh, PetMoves(look.flies));
     model.Add<PetMotionLook>().animator = animator;
 
     glm::vec3 hi = mesh->boundsMax, lo = mesh->boundsMin;
@@ -307,11 +304,7 @@ engine::Template EggTemplate(int petId, const std::string& name) {
   return [mesh, name](engine::Object* parent) -> engine::Object& {
     engine::Object& root = Make(parent, name);
     engine::Object& shell = root.GetScene().Create("Shell", &root);
-    auto& look = shell.Add<engine::MeshRenderer>(mesh);
-    look.outlined = true;
-    auto& animator = shell.Add<engine::Animator>();
-    animator.SetController(EggMoves());
-    animator.Bind(look.pose);
+    auto [look, animator] = AddAnimatedLook(shell, mesh, EggMoves());
     auto& events = root.Add<tollmere::EggAnimationEventHandler>();
     events.Listen(animator);
     auto& egg = root.Add<tollmere::DragonEgg>();

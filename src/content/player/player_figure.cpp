@@ -4,6 +4,7 @@
 
 #include "content/effects/effects.h"
 #include "content/eggs/egg_look.h"
+#include "content/models/animated_look.h"
 #include "content/models/cast.h"
 #include "content/models/model_library.h"
 #include "content/models/palette.h"
@@ -105,11 +106,7 @@ tollmere::Player& BuildPlayerCharacter(engine::Scene& scene, ModelLibrary& model
   engine::Object& visual = scene.Create("Visual", &root);
   visual.Add<tollmere::PlayerGroundChecker>();
   // Bare-headed: the worn skin puts the hat on (the horned helmet is the first skin's).
-  auto& look = visual.Add<engine::MeshRenderer>(BareHeadedPlayer());
-  look.outlined = true;
-  auto& animator = visual.Add<engine::Animator>();
-  animator.SetController(PlayerControllerMoves());
-  animator.Bind(look.pose);
+  auto [look, animator] = AddAnimatedLook(visual, BareHeadedPlayer(), PlayerControllerMoves());
   engine::Object& hat = scene.Create("Hat", &visual);
   hat.SetLocalPosition(HEAD_CENTRE);
   hat.Add<HeadFollower>().body = look;

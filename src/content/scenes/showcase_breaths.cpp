@@ -8,6 +8,7 @@
 
 #include "content/alpha/alpha_moves.h"
 #include "content/effects/effects.h"
+#include "content/models/animated_look.h"
 #include "content/models/model_library.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -123,11 +124,7 @@ void AddBreath(engine::Scene& scene, ModelLibrary& models, engine::Object& playe
   stand.LateUpdate();
 
   engine::Object& dragon = scene.Create(fmt::format("{} Dragon", b.name), &root);
-  auto& look = dragon.Add<engine::MeshRenderer>(models.Alpha(b.kind, DRAGON_LEVEL));
-  look.outlined = true;
-  auto& moves = dragon.Add<engine::Animator>();
-  moves.SetController(AlphaDragonMoves());
-  moves.Bind(look.pose);
+  AddAnimatedLook(dragon, models.Alpha(b.kind, DRAGON_LEVEL), AlphaDragonMoves());
   dragon.SetActive(false);
 
   auto& director = root.Add<engine::Director>();

@@ -7,6 +7,7 @@
 #include "content/island/island_builder.h"
 #include "content/merchants/merchant_look.h"
 #include "content/merchants/requirements_panel.h"
+#include "content/models/animated_look.h"
 #include "content/models/model_library.h"
 #include "content/monsters/monster_look.h"
 #include "content/scenes/showcase_breaths.h"
@@ -80,27 +81,19 @@ void AddChaser(engine::Scene& scene, ModelLibrary& models, vec3 start) {
   crab.SetEuler({0, -120, 0});
   engine::Object& model = scene.Create("Model", &crab);
   model.SetLocalScale(1.4f);
-  auto& look = model.Add<engine::MeshRenderer>(models.Cached("monster:rock-crab", [] { return BuildRockCrab(PLAY_DETAIL); }));
-  look.outlined = true;
-  auto& moves = model.Add<engine::Animator>();
-  moves.SetController(ChaserMoves());
-  moves.Bind(look.pose);
+  auto [look, moves] = AddAnimatedLook(model, models.Cached("monster:rock-crab", [] { return BuildRockCrab(PLAY_DETAIL); }), ChaserMoves());
   auto& chaser = crab.Add<tollmere::PlayerChaser>();
   chaser.keyCode = CHASE_KEY;
   chaser.animator = moves;
 }
 
-engine::Object& Figure(engine::Scene& scene, ModelLibrary& models, const char* name, DragonKind kind, vec3 at,
-                       float turn) {
+engine::Object& DragonFigure(engine::Scene& scene, ModelLibrary& models, const char* name, DragonKind kind, vec3 at,
+                             float turn) {
   engine::Object& o = scene.Create(name);
   o.SetPosition(at);
   o.SetEuler({0, turn, 0});
   o.SetLocalScale(1.2f);
-  auto& look = o.Add<engine::MeshRenderer>(models.Alpha(kind, 1));
-  look.outlined = true;
-  auto& moves = o.Add<engine::Animator>();
-  moves.SetController(AlphaDragonMoves());
-  moves.Bind(look.pose);
+  AddAnimatedLook(o, models.Alpha(kind, 1), AlphaDragonMoves());
   return o;
 }
 
@@ -193,7 +186,7 @@ void AddAlphaEggSpot(engine::Scene& scene, ModelLibrary& models, vec3 at) {
   spot.SetPosition(at);
   engine::Object& target = scene.Create("Egg Point", &spot);
   target.SetLocalPosition({0, .1f, 0});
-  engine::Object& dragon = Figure(scene, models, "New Alpha Dragon", DragonKind::Serpent, at, 200);
+  engine::Object& dragon = DragonFigure(scene, models, "New Alpha Dragon", DragonKind::Serpent, at, 200);
   PlaceBuild b{scene, models};
   PayingRing ring = AddPayingRing(b, spot, "Egg Zone", {0, .02f, 2.2f});
   ring.controller->Destroy();  // eggs are set down here, nothing is paid
@@ -230,7 +223,7 @@ void AddShowcaseExtras(engine::Scene& scene, const BuiltIsland&) {
   AddBreaths(scene, models, body);
   AddChaser(scene, models, start);
   AddRecordingCameras(scene, body);
-  AddDragonSwitch(scene, Figure(scene, models, "Shown Dragon", DragonKind::Grove, start + SHOWN_DRAGON_AT, 150));
+  AddDragonSwitch(scene, DragonFigure(scene, models, "Shown Dragon", DragonKind::Grove, start + SHOWN_DRAGON_AT, 150));
   AddSickWorker(scene, models);
   AddMorePigs(scene, models);
   AddAlphaEggSpot(scene, models, start + EGG_SPOT_AT);

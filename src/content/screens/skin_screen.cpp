@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/models/animated_look.h"
 #include "content/models/model_library.h"
 #include "content/player/player_moves.h"
 #include "content/skins/skin_looks.h"
@@ -359,11 +360,7 @@ tollmere::SkinPreviewModel& BuildPreviewStage(engine::Scene& scene, Parts& parts
   engine::Object& figure = scene.Create("Figure", &stage);
   figure.Add<Sway>();
   engine::Object& plain = scene.Create("DefaultCharacter", &figure);
-  auto& look = plain.Add<engine::MeshRenderer>(BareHeadedPlayer());
-  look.outlined = true;
-  auto& moves = plain.Add<engine::Animator>();
-  moves.SetController(PlayerControllerMoves());
-  moves.Bind(look.pose);
+  auto [look, moves] = AddAnimatedLook(plain, BareHeadedPlayer(), PlayerControllerMoves());
   engine::Object& hat = scene.Create("Hat", &plain);
   hat.SetLocalPosition(HEAD_CENTRE);
   hat.Add<HeadFollower>().body = look;

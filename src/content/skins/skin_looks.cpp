@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 
+#include "content/models/animated_look.h"
 #include "content/models/cast.h"
 #include "content/models/face.h"
 #include "content/models/model_library.h"
@@ -283,11 +284,7 @@ engine::Template ModelTemplate(std::string prefab) {
   return [prefab](engine::Object* parent) -> engine::Object& {
     engine::Object& root = Make(parent, prefab);
     engine::Object& body = Make(&root, "Body");
-    auto& look = body.Add<engine::MeshRenderer>(SkinModel(prefab));
-    look.outlined = true;
-    auto& animator = body.Add<engine::Animator>();
-    animator.SetController(PlayerControllerMoves());
-    animator.Bind(look.pose);
+    AddAnimatedLook(body, SkinModel(prefab), PlayerControllerMoves());
     return root;
   };
 }

@@ -61,8 +61,8 @@ void BuildClearScreen(engine::Scene& scene) {
   auto& title = hud::Label(ribbon, hud::CENTRE, {0, -6}, "Stage Clear!", TITLE_SIZE);
   title.settings.top = engine::Hex(0xFFFFFF);
   title.settings.bottom = engine::Hex(styles::TITLE_GOLD);
-  engine::Object& note = hud::PanelAt(root, hud::CENTRE, {0, 20}, {760, 150}, styles::CREAM, "Note");
-  hud::Ink(hud::Label(note, hud::CENTRE, {0, 0}, "Your dragon is full grown!", 56));
+  engine::Object& note = hud::PanelAt(root, hud::CENTRE, {0, 20}, {860, 150}, styles::CREAM, "Note");
+  hud::Ink(hud::Label(note, hud::CENTRE, {0, 0}, "Your dragon is full grown!", 50));
   engine::Text* label = nullptr;
   auto& button = hud::WideButton(root, {0, 330}, {620, 190}, styles::GREEN, "Continue", label, "Continue", BUTTON_TEXT);
 

@@ -8,6 +8,7 @@
 #include "content/island/props.h"
 #include "content/merchants/merchant_look.h"
 #include "content/merchants/requirements_panel.h"
+#include "content/models/animated_look.h"
 #include "content/models/model_library.h"
 #include "content/models/palette.h"
 #include "content/places/place.h"
@@ -161,11 +162,7 @@ engine::Object& AddDeliveringDragon(PlaceBuild& b, engine::Object& root) {
   engine::Object& flight = b.scene.Create("Flight", &dragon);
   engine::Object& model = b.scene.Create("Model", &flight);
   model.SetLocalScale(DRAGON_SCALE);
-  auto& body = model.Add<engine::MeshRenderer>(b.models.Dragon(DragonKind::Frost, DRAGON_AGE, Outfit::Scarf));
-  body.outlined = true;
-  auto& animator = model.Add<engine::Animator>();
-  animator.SetController(FlapMoves());
-  animator.Bind(body.pose);
+  auto [body, animator] = AddAnimatedLook(model, b.models.Dragon(DragonKind::Frost, DRAGON_AGE, Outfit::Scarf), FlapMoves());
   animator.Play("Fly");
   Piece(b, flight, "Cargo", Recipe(b, "prop:supply-cargo", AddCargo), true).SetLocalPosition({0, -.55f, 0});
   auto& look = dragon.Add<SupplyDragonFlight>();

@@ -7,6 +7,7 @@
 #include "content/clips/clips.h"
 #include "content/alpha/alpha_moves.h"
 #include "content/effects/effects.h"
+#include "content/models/animated_look.h"
 #include "content/models/model_library.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
@@ -323,11 +324,7 @@ engine::Object& AddWorkerDragon(engine::Scene& scene, ModelLibrary& models, engi
   engine::Object& body = scene.Create("Body", &model);
   body.SetLocalScale(WORKER_SIZE);
   Shared mesh = models.Worker(LookOf(type), WORKER_DETAIL);
-  auto& look = body.Add<engine::MeshRenderer>(mesh);
-  look.outlined = true;
-  auto& animator = body.Add<engine::Animator>();
-  animator.SetController(WorkerMoves());
-  animator.Bind(look.pose);
+  auto [look, animator] = AddAnimatedLook(body, mesh, WorkerMoves());
   auto& callback = body.Add<tollmere::WorkerDragonAnimationCallback>();
   animator.OnEvent(tollmere::WorkerDragonAnimationCallback::FIRE_EVENT, callback,
                    [cb = engine::Ref<tollmere::WorkerDragonAnimationCallback>(callback)](const engine::ClipEvent&) {
