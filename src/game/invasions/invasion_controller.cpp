@@ -206,11 +206,16 @@ void InvasionEventFirer::Initialize() {
 
 void InvasionEventFirer::Tick() {
   if (!schedule_ || controller_->IsDuringInvasion.Value()) return;
-  if (schedule_->Tick(engine::Time::Delta())) StartInvasion();
+  if (schedule_->Tick(engine::Time::Delta())) Launch();
 }
 
 void InvasionEventFirer::StartInvasion() {
   if (controller_->IsDuringInvasion.Value() || !controller_->CanInvade()) return;
+  if (schedule_) schedule_->Started();
+  Launch();
+}
+
+void InvasionEventFirer::Launch() {
   controller_->StartInvasionEvent(true);
   // Counted on the disk at once: a game ended during the invasion must not be owed one more.
   if (auto* database = DatabaseCenter::Get<InvasionDatabase>()) {

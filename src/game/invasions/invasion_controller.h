@@ -115,8 +115,11 @@ class InvasionEventFirer : public engine::Lifetime {
   // Starts an invasion now unless one runs.
   void StartInvasion();
   const InvasionSchedule* Schedule() const { return schedule_.get(); }
+  InvasionEventController& Controller() const { return *controller_; }
 
  private:
+  void Launch();
+
   InvasionEventController* controller_ = nullptr;
   AlphaDragonController* alpha_ = nullptr;
   IEfficiencyBuffState* efficiency_ = nullptr;

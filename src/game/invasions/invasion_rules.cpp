@@ -28,10 +28,14 @@ bool InvasionSchedule::Tick(float dt) {
   // The countdown runs on under a lock: an invasion whose time came starts the moment the lock is gone.
   timer_ -= dt;
   if (timer_ >= 0 || locks_ > 0) return false;
+  Started();
+  return true;
+}
+
+void InvasionSchedule::Started() {
   armed_ = false;
   running_ = true;
   fired_++;
-  return true;
 }
 
 int InvasionGroupSizes::Total() const {

@@ -34,6 +34,9 @@ class InvasionSchedule {
 
   // Counts down; true when an invasion should start now (it then counts as fired and running).
   bool Tick(float dt);
+  // An invasion started now, whatever the countdown says (the debug page): the countdown is let go and a fresh
+  // one starts when this invasion ends.
+  void Started();
 
   bool Armed() const { return armed_; }
   float TimeLeft() const { return timer_; }

@@ -46,6 +46,19 @@ TEST(InvasionScheduleTest, ReArmsAfterEachInvasionUpToTheWorldsNumber) {
   EXPECT_EQ(FiresAfter(s), -1);
 }
 
+TEST(InvasionScheduleTest, AnInvasionStartedAtOnceLetsTheCountdownGoAndCountsLikeAnyOther) {
+  InvasionSchedule s = Schedule(0, 0, 2, 3);
+  s.OnLevel(2, false);
+  EXPECT_FALSE(s.Tick(FREQUENCY - 1));
+  s.Started();
+  EXPECT_FALSE(s.Armed());
+  EXPECT_EQ(s.Fired(), 1);
+  EXPECT_EQ(FiresAfter(s), -1) << "nothing while the invasion runs";
+  s.OnInvasionEnded();
+  EXPECT_EQ(FiresAfter(s), FREQUENCY + .5f) << "a fresh countdown, not what was left of the old one";
+  EXPECT_EQ(s.Fired(), 2);
+}
+
 TEST(InvasionScheduleTest, NothingFiresAtTheLastLevelOrAfterTheStageIsCleared) {
   InvasionSchedule last = Schedule(0, 0, 1);
   last.OnLevel(1, false);
