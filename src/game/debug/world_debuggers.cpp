@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/engine.h"
 #include "engine/gui/gui.h"
 #include "game/debug/debug_gui_utility.h"
+#include "game/invasions/creature_spawner.h"
 #include "game/invasions/invasion_rules.h"
 #include "game/merchants/upgrade_merchant.h"
 
@@ -30,6 +32,11 @@ void UpgradeMerchantDebugger::UpgradeNow() {
 float InvasionEventFirer::Debugger::TimeLeft() const {
   const InvasionSchedule* schedule = firer_ ? firer_->Schedule() : nullptr;
   return schedule ? schedule->TimeLeft() : 0;
+}
+
+void InvasionEventFirer::Debugger::Tick() {
+  if (!loader_ || !firer_ || !engine::Engine::Current().Service<engine::KeyInput>().Down(KILL_KEY)) return;
+  for (CreatureSpawner* spawner : firer_->Controller().CreatureSpawners()) spawner->KillAll();
 }
 
 void InvasionEventFirer::Debugger::OnGUI() {

@@ -40,6 +40,7 @@ class UpgradeMerchantDebugger : public WorldDebugPage {
 
 class InvasionEventFirer::Debugger : public WorldDebugPage {
  public:
+  static constexpr int KILL_KEY = 's';
   void Inject(DebugGUILoader* loader, InvasionEventFirer& firer) {
     loader_ = loader;
     firer_ = &firer;
@@ -48,6 +49,8 @@ class InvasionEventFirer::Debugger : public WorldDebugPage {
   int OpenKey() const override { return engine::KeyCode::Digit(4); }
   void OnGUI() override;
   float TimeLeft() const;  // seconds until the next invasion
+  // With the panel there, key S kills every creature of every spawn point: the invasion ends at once.
+  void Tick();
 
  private:
   InvasionEventFirer* firer_ = nullptr;

@@ -57,6 +57,7 @@ void Creature::Enter(State next) {
     case State::Born:
     case State::Track:
       Trigger(RUN);
+      if (next == State::Track) turnTime_ = 0;
       if (next == State::Track && target_) {
         glm::vec3 to = target_->TargetTransform().Position() - GetObject().Position();
         glm::vec3 forward = look ? look->Forward() : GetObject().Forward();
@@ -89,6 +90,17 @@ void Creature::Enter(State next) {
 bool Creature::Blocked(glm::vec3 direction, float distance) const {
   glm::vec3 from = GetObject().Position() + glm::vec3(0, .5f, 0);
   return engine::PhysicsWorld::Current().Raycast(from, direction, distance, {.layers = BlockerLayers(), .triggers = false}).has_value();
+}
+
+// A box the creature's width and more, just ahead of it and turned like it, touching a wall or a blocker.
+bool Creature::WallAhead() const {
+  const engine::Object& turned = look ? *look.Get() : GetObject();
+  glm::vec3 ahead = Flat(turned.Forward());
+  if (glm::length(ahead) < 1e-4f) return false;
+  glm::vec3 centre = GetObject().Position() + glm::normalize(ahead) * AHEAD_BOX_DISTANCE;
+  return !engine::PhysicsWorld::Current()
+              .OverlapBox(centre, AHEAD_BOX_HALF_EXTENTS, turned.Rotation(), {.layers = BlockerLayers(), .triggers = false})
+              .empty();
 }
 
 void Creature::Face(glm::vec3 direction) {
@@ -127,14 +139,15 @@ void Creature::Update() {
         break;
       }
       // A wall ahead turns it to one side; after a long while of turning it tries the other.
+      // The time spent turning grows only while blocked and wears off when the way is clear.
       glm::vec3 right = look ? look->Right() : GetObject().Right();
-      glm::vec3 ahead = look ? look->Forward() : GetObject().Forward();
-      if (Blocked(Flat(ahead) == glm::vec3(0) ? glm::vec3(0, 0, 1) : glm::normalize(Flat(ahead)), 2)) {
+      if (WallAhead()) {
         turn_ = glm::mix(turn_, rightTurn_ ? right : -right, std::min(1.f, dt * 1.5f));
-        stateTime_ += dt;
-        if (stateTime_ > 7) stateTime_ = 0, rightTurn_ = !rightTurn_;
+        turnTime_ = glm::mix(turnTime_, turnTime_ + 1, std::min(1.f, dt));
+        if (turnTime_ > TURN_FLIP_TIME) turnTime_ = 0, rightTurn_ = !rightTurn_;
       } else {
         turn_ = glm::mix(turn_, glm::vec3(0), std::min(1.f, dt));
+        turnTime_ = glm::mix(turnTime_, 0.f, std::min(1.f, dt * 1.4f));
       }
       glm::vec3 m = Flat(glm::normalize(d) + turn_);
       if (glm::length(m) > 1e-4f) move_ = glm::normalize(m);
@@ -201,6 +214,16 @@ void Creature::TakeDamage(IHarvester& harvester, float harvestPower) {
   if (state_ != State::Born && state_ != State::Hit && state_ != State::Waiting) Enter(State::Hit);
 }
 
+void Creature::Kill() {
+  if (!alive_ || state_ == State::Die) return;
+  bool out = GetObject().ActiveSelf();
+  Die();
+  if (!out) {
+    state_ = State::Waiting;
+    ObjectPool::Recycle(GetObject());
+  }
+}
+
 void Creature::Die() {
   alive_ = false;
   if (auto* c = collider.Get()) c->SetEnabled(false);
@@ -211,7 +234,7 @@ void Creature::Die() {
 
 void Creature::Disappear() {
   state_ = State::Waiting;
-  EventBroadcaster::Broadcast(Events::PlayFX(DISAPPEAR_FX, false, GetObject().Position() + glm::vec3(0, DISAPPEAR_FX_HEIGHT, 0)));
+  EventBroadcaster::Broadcast(Events::PlayFX(DISAPPEAR_FX, GetObject().Position() + glm::vec3(0, DISAPPEAR_FX_HEIGHT, 0)));
   ObjectPool::Recycle(GetObject());
 }
 

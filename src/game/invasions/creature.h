@@ -37,6 +37,9 @@ class Creature : public engine::Component, public IHarvestable {
   static constexpr float ARRIVE = .4f, HIT_TIME = .55f, ESCAPE_TIME = 3, ESCAPE_NEAR_TIME = 5, ESCAPE_NEAR = 3;
   static constexpr float KNOCK_BACK = 350, KNOCK_BACK_CLEAR = 2, TURN_LOOK = 10, DISAPPEAR_FX_HEIGHT = 1.5f;
   static constexpr int DISAPPEAR_FX = 4;
+  // While tracking, a wall in this box ahead turns it aside; after this long turning it tries the other side.
+  static constexpr glm::vec3 AHEAD_BOX_HALF_EXTENTS{2, 3, 1.5f};
+  static constexpr float AHEAD_BOX_DISTANCE = 2, TURN_FLIP_TIME = 7;
 
   engine::Subject<> OnInitialize;
   engine::Subject<> OnDead;  // once per life
@@ -60,6 +63,8 @@ class Creature : public engine::Component, public IHarvestable {
   float HPLeft() const override { return HPLeftProperty.Value(); }
   float MaxHP() const { return maxHP_; }
   void TakeDamage(IHarvester& harvester, float harvestPower) override;
+  // Dies at once, whatever its hit points (a developer's shortcut); one not yet let out goes straight back.
+  void Kill();
   State CurrentState() const { return state_; }
   CreatureThreatTarget* ThreatTarget() const { return target_.Get(); }
 
@@ -74,11 +79,12 @@ class Creature : public engine::Component, public IHarvestable {
   void Face(glm::vec3 direction);
   glm::vec3 Flat(glm::vec3 v) const { return {v.x, 0, v.z}; }
   bool Blocked(glm::vec3 direction, float distance) const;
+  bool WallAhead() const;
 
   State state_ = State::Waiting;
   bool alive_ = true;
   float maxHP_ = 0, speed_ = 0;
-  float stateTime_ = 0, escapeTimer_ = 0;
+  float stateTime_ = 0, escapeTimer_ = 0, turnTime_ = 0;
   glm::vec3 move_{0}, turn_{0};
   bool rightTurn_ = true;
   engine::Ref<CreatureThreatTarget> target_;

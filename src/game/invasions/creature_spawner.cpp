@@ -61,6 +61,13 @@ std::vector<Creature*> CreatureSpawner::SpawnedCreatureList() const {
   return list;
 }
 
+void CreatureSpawner::KillAll() {
+  std::vector<engine::Ref<Creature>> spawned = std::move(spawned_);
+  spawned_.clear();
+  for (auto& c : spawned)
+    if (Creature* creature = c.Get()) creature->Kill();
+}
+
 void CreatureSpawner::Release() { StartRoutine(ReleaseRoutine()); }
 
 engine::Routine CreatureSpawner::ReleaseRoutine() {

@@ -32,6 +32,8 @@ class CreatureSpawner : public engine::Component {
   // Lets the spawned creatures out one after another.
   void Release();
   void ClearList() { spawned_.clear(); }
+  // Every creature it sent that is still there dies at once, and the list is emptied.
+  void KillAll();
   std::vector<Creature*> SpawnedCreatureList() const;
 
  private:
