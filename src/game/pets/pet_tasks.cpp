@@ -322,13 +322,18 @@ void HarvestPetTaskProvider::Start() {
     auto* followee = player->GetObject().Get<PetFollowee>();
     if (!followee) return;
     if (task_ && followee->IsContaineTask(task_.get())) return;
+    // Every entry makes a new task; a pond that cannot make one offers nothing, not the task of an earlier visit.
+    std::shared_ptr<IPetTask> made;
     if (workPlace->WorkPlaceType() == DragonWorkPlaceType::Pond) {
-      if (auto* pond = GetObject().Get<Pond>()) task_ = std::make_shared<PetPondTask>(*pond, *player);
+      if (auto* pond = GetObject().Get<Pond>()) made = std::make_shared<PetPondTask>(*pond, *player);
     } else {
-      task_ = std::make_shared<PetHarvestTask>(*workPlace);
+      made = std::make_shared<PetHarvestTask>(*workPlace);
     }
     followee_ = *followee;
-    if (task_) followee->EnqueueTask(task_);
+    if (made) {
+      task_ = std::move(made);
+      followee->EnqueueTask(task_);
+    }
     playerInside_ = true;
   });
   playerSensor->OnPlayerOut.Subscribe(*this, [this](engine::Ref<Player>) {
