@@ -35,6 +35,7 @@
 #include "game/goods/beacon.h"
 #include "game/player/fishing_controller.h"
 #include "game/player/player_attack_controller.h"
+#include "game/player/player_celebrations.h"
 #include "game/player/player_interaction_handler.h"
 #include "game/requirements/consume_controller.h"
 #include "game/requirements/requirement_handler.h"
@@ -214,6 +215,9 @@ tollmere::DragonEggCarrier& AddEggCarrier(engine::Scene& scene, engine::Object& 
   carrier.attackController = player.GetInChildren<tollmere::PlayerAttackController>(true);
   carrier.fishingController = player.GetInChildren<tollmere::AbstractFishingController>(true);
   reach.dragonEggCarrier = carrier;
+  // The upgrade celebration puts the egg aside while the character poses.
+  if (auto* powerUp = player.GetInChildren<tollmere::PlayerPowerUpAnimationPlayer>(true))
+    powerUp->dragonEggCarrier = carrier;
   return carrier;
 }
 

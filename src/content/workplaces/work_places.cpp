@@ -8,6 +8,8 @@
 #include "content/models/model_library.h"
 #include "content/models/palette.h"
 #include "content/places/place.h"
+#include "content/ui/hud_kit.h"
+#include "content/ui/styles.h"
 #include "content/workplaces/work_place_parts.h"
 #include "engine/core/engine.h"
 #include "engine/core/layers.h"
@@ -18,6 +20,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/data/collectable_database.h"
 #include "game/goods/aligned_stock.h"
 #include "game/goods/aligned_stock_layout.h"
@@ -25,6 +29,7 @@
 #include "game/goods/collect_handler.h"
 #include "game/goods/inventory_collector.h"
 #include "game/goods/inventory_stocker.h"
+#include "game/goods/stock_full_alert.h"
 #include "game/pets/pet_tasks.h"
 #include "game/player/player_sensor.h"
 #include "game/workplaces/dragon_work_place.h"
@@ -49,6 +54,8 @@ constexpr float HANGING_FRUIT_DETAIL = .4f;
 constexpr float ZONE_RADIUS = 1.1f, MARKER_SIZE = 2.2f;
 constexpr int TREE_RESERVE = 14;  // the most trees a farm's table asks for
 constexpr float TREE_SPACING = 2.6f;
+// The full sign stands this far above the top of the goods; its canvas is 1/64 world unit a canvas unit.
+constexpr float FULL_SIGN_RAISE = 1.2f, FULL_SIGN_UNITS = 1 / 64.f;
 
 // The canopy without its fruit: the fruit hangs apart so that a hit shows.
 void AddCanopy(Kit& k) {
@@ -117,6 +124,22 @@ engine::Object& AddGoodsZone(PlaceBuild& b, engine::Object& parent, vec3 at, Zon
   return zone;
 }
 
+namespace {
+
+// "FULL" over a stock that has no room left; the alert rises to the top of the goods as it comes up.
+void AddFullAlert(PlaceBuild& b, engine::Object& stock) {
+  engine::Object& alert = b.scene.Create("Full Alert", &stock);
+  engine::Object& sign = b.scene.Create("Full Sign", &alert);
+  sign.SetLocalPosition({0, FULL_SIGN_RAISE, 0});
+  sign.Add<engine::Canvas>(engine::CanvasSettings{.space = engine::CanvasSpace::World, .unitsPerPixel = FULL_SIGN_UNITS});
+  sign.Add<engine::RectTransform>(engine::RectSettings{.size = {220, 84}});
+  engine::Object& panel = hud::PanelAt(sign, hud::CENTRE, {0, 0}, {200, 76}, styles::RED, "Panel");
+  hud::Label(panel, hud::CENTRE, {0, -3}, "FULL", 46);
+  alert.Add<tollmere::StockFullAlert>().text = sign;
+}
+
+}  // namespace
+
 tollmere::AlignedStock& AddStock(PlaceBuild& b, engine::Object& parent, vec3 at, glm::ivec3 size) {
   engine::Object& o = b.scene.Create("Stock", &parent);
   o.SetLocalPosition(at);
@@ -129,6 +152,7 @@ tollmere::AlignedStock& AddStock(PlaceBuild& b, engine::Object& parent, vec3 at,
   layout.layoutParent = goods;
   auto& stock = o.Add<tollmere::AlignedStock>(&layout);
   stock.stockSFXIds = {Sfx::COLLECT};
+  AddFullAlert(b, o);
   return stock;
 }
 

@@ -14,6 +14,7 @@
 #include "game/goods/beacon.h"
 #include "game/goods/inventory_collector.h"
 #include "game/goods/inventory_stocker.h"
+#include "game/goods/stock_full_alert.h"
 #include "game/workers/worker_dragon.h"
 #include "game/workplaces/dragon_slot.h"
 #include "game/workplaces/grill.h"
@@ -124,6 +125,28 @@ TEST_F(ProductionPlacesTest, EveryGoodsZoneStaysShownWithItsHandler) {
     }
     EXPECT_EQ(takeZones, c.takeZones);
     EXPECT_EQ(intakes, c.intakes);
+  }
+}
+
+// Every stock a work place fills or the player feeds carries its "FULL" sign, waiting hidden until it is needed.
+TEST_F(ProductionPlacesTest, EveryStockCarriesItsFullSign) {
+  struct Case {
+    const char* kind;
+    size_t stocks;
+  };
+  for (Case c : {Case{"fruit_farm", 1}, Case{"pig_barn", 1}, Case{"pond", 1}, Case{"grill", 2}, Case{"freezer", 2}}) {
+    SCOPED_TRACE(c.kind);
+    engine::Object& root = Build(c.kind);
+    size_t stocks = 0;
+    for (tollmere::AlignedStock* stock : root.GetAllInChildren<tollmere::AlignedStock>(true)) {
+      if (stock->GetObject().GetInParent<tollmere::TransporterDragon>()) continue;  // a flying bag, not a stock
+      stocks++;
+      auto* alert = stock->GetObject().GetInChildren<tollmere::StockFullAlert>(true);
+      ASSERT_NE(alert, nullptr) << stock->GetObject().Name();
+      EXPECT_EQ(alert->GetObject().GetInParent<tollmere::AlignedStock>(), stock);
+      EXPECT_TRUE(alert->text) << "the sign it grows and shrinks";
+    }
+    EXPECT_EQ(stocks, c.stocks);
   }
 }
 
