@@ -137,16 +137,16 @@ class UpgradeMerchantTutorialView : public ITutorialUpgradeMerchant {
   UpgradeMerchantRevealSequencePlayer* reveal_ = nullptr;
 };
 
+}  // namespace
+
+// Every island has the runner; only the first island's scene teaches the basic loop, so a lesson it never finished
+// (no upgrade bought there) does not follow the player to the next island.
 void BindIsland1Tutorials(engine::Container& c) {
-  c.Bind<TutorialHandler>().FromScene();
   c.Bind<CollectTutorial_DragonFruit>().As<CollectTutorial_DragonFruit, ITutorial>();
   c.Bind<CollectTutorial_PigBarn>().As<CollectTutorial_PigBarn, ITutorial>();
   c.Bind<FeedingTutorial>().As<FeedingTutorial, ITutorial>();
   c.Bind<UpgradeTutorial>().As<UpgradeTutorial, ITutorial>();
-  c.ExecutionOrder<TutorialHandler>(TUTORIALS_ORDER);
 }
-
-}  // namespace
 
 void BindResources(engine::Container& c) {
   c.Bind<content::GoodPortraits>().As<IGoodIcons>();
@@ -167,7 +167,8 @@ void BindHud(engine::Container& c) {
   c.Bind<AlphaDragonTutorialView>().As<ITutorialAlphaDragon>();
   c.Bind<WorkPlaceTutorialViews>().As<ITutorialWorkPlaces>();
   c.Bind<UpgradeMerchantTutorialView>().As<ITutorialUpgradeMerchant>();
-  BindIsland1Tutorials(c);
+  c.Bind<TutorialHandler>().FromScene();
+  c.ExecutionOrder<TutorialHandler>(TUTORIALS_ORDER);
 }
 
 }  // namespace app

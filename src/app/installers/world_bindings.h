@@ -15,9 +15,10 @@ void BindEggs(engine::Container& c);  // dragon eggs, their stocks, the player's
 void BindProduction(engine::Container& c);  // transport to the alpha dragon
 void BindWorkerDragons(engine::Container& c);  // the worker dragons of the slots and their powers
 void BindStage(engine::Container& c);  // the intro, the stage clear, the held buffs' listeners
-void BindHud(engine::Container& c);    // the play screen's display and the tutorials
+void BindHud(engine::Container& c);    // the play screen's display and the tutorial runner
+void BindIsland1Tutorials(engine::Container& c);  // the first island's lessons: fruit, pig, feeding, upgrade
 void BindResources(engine::Container& c);  // the goods carried, on the play screen
-void BindIslandTutorials(engine::Container& c, int sceneId);  // what the later islands teach besides
+void BindIslandTutorials(engine::Container& c, int sceneId);  // what the island's scene teaches
 void BindInvasions(engine::Container& c);   // invasions: their schedule, creatures, spawn points and reward boxes
 void BindInvasionDebugger(engine::Container& c);  // the invasion firer's page of the debug panel, when there is one
 void BindBlockBirds(engine::Container& c);  // the birds that keep a spawn point shut until fed

@@ -20,6 +20,7 @@ class TutorialHandler : public engine::Component, public engine::Injectable<Tuto
   // Every tutorial the world binds, in binding order.
   void Inject(std::vector<ITutorial*> tutorials) { SetUpTutorial(std::move(tutorials)); }
   void SetUpTutorial(std::vector<ITutorial*> tutorials) { tutorials_ = std::move(tutorials); }
+  const std::vector<ITutorial*>& Tutorials() const { return tutorials_; }
   void Initialize();
 
   static bool HaveCompleted(int id);
