@@ -42,7 +42,7 @@ void BuildPotionSlot(engine::Object& column) {
 
   engine::Object& body = PanelAt(slotObject, CENTRE, {0, 0}, SLOT_SIZE, SLOT_LOOK, "Potion");
   slot.body = body;
-  slot.button = body.Add<engine::Button>();
+  slot.button = Pressable(body);
 
   static const auto potion = std::make_shared<const engine::Model>(BuildPotionModel());
   engine::Object& icon = Portrait(body, {0, .5f}, {ICON_SIZE / 2 - 18, -6}, ICON_SIZE, engine::Icons::Of().Portrait(potion, ICON_TURN));

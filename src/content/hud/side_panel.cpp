@@ -59,7 +59,7 @@ void BuildPetButton(engine::Object& column, tollmere::GamePlaySideUI& side) {
   engine::Object& pulse = Put(row, TOP, {0, BUTTON.y / 2}, BUTTON, "Pulse");
   side.petButtonPulse = pulse;
   engine::Object& face = PanelAt(pulse, CENTRE, {0, 0}, BUTTON, styles::VIOLET, "PetButton");
-  side.petButton = face.Add<engine::Button>();
+  side.petButton = Pressable(face);
   NotTouched(Portrait(face, CENTRE, {0, -4}, BUTTON.x * .86f, portraits.PetPortrait(SHOWN_PET)));
   engine::Text& label = Label(row, BOTTOM, {0, -LABEL_SIZE * .55f}, "Pet", LABEL_SIZE);
   NotTouched(label.GetObject());
@@ -75,7 +75,7 @@ void BuildPetButton(engine::Object& column, tollmere::GamePlaySideUI& side) {
 void BuildOptionButton(engine::Object& column, tollmere::GamePlaySideUI& side) {
   engine::Object& row = Row(column, ROW, "OptionRow");
   engine::Object& face = PanelAt(row, TOP, {0, BUTTON.y / 2}, BUTTON, styles::BLUE, "OptionButton");
-  side.optionButton = face.Add<engine::Button>();
+  side.optionButton = Pressable(face);
   for (int i = 0; i < 3; i++) {
     float y = (i - 1) * BUTTON.y * .22f;
     PanelAt(face, CENTRE, {0, y}, {BUTTON.x * .56f, BUTTON.y * .08f}, styles::CREAM, "Track");
@@ -114,7 +114,7 @@ engine::Object& Face(engine::Object& row, engine::PanelStyle style, std::string 
 void BuildShopButton(engine::Object& column, tollmere::GamePlaySideUI& side) {
   engine::Object& row = Row(column, ROW, "ShopRow");
   engine::Object& face = Face(row, styles::AMBER, "ShopButton", "Shop");
-  side.shopButton = face.Add<engine::Button>();
+  side.shopButton = Pressable(face);
   const engine::PanelStyle stripe{.top = engine::Hex(0xFF6A5A), .bottom = engine::Hex(0xE83A48), .radius = 10,
                                   .outline = 3, .shadow = 0};
   const engine::PanelStyle white{.top = engine::Hex(0xFFFFFF), .bottom = engine::Hex(0xF2ECE0), .radius = 10,
@@ -133,7 +133,7 @@ void BuildSkinButton(engine::Object& column, tollmere::GamePlaySideUI& side) {
   engine::Object& row = Row(column, ROW, "SkinRow");
   side.skinButtonObject = row;
   engine::Object& face = Face(row, styles::GREEN, "SkinButton", "Skins");
-  side.skinButton = face.Add<engine::Button>();
+  side.skinButton = Pressable(face);
   Portrait(face, CENTRE, {0, -2}, BUTTON.x * .86f, engine::Icons::Of().Portrait(models.Player(), HERO_TURN));
   engine::Object& mark = PanelAt(face, CENTRE, {BUTTON.x * .38f, -BUTTON.y * .38f}, glm::vec2(MARK_SIZE), styles::RED,
                                  "NewMark");
@@ -150,7 +150,7 @@ void BuildGemButton(engine::Object& column, tollmere::GamePlaySideUI& side) {
   engine::Object& row = Row(column, ROW, "GemVideoRow");
   engine::Object& face = PanelAt(row, TOP, {0, BUTTON.y / 2}, BUTTON, styles::BLUE, "GemVideoButton");
   auto& gem = AddGemVideo(row);
-  gem.button = face.Add<engine::Button>();
+  gem.button = Pressable(face);
   Portrait(face, CENTRE, {0, -4}, BUTTON.x * .74f, engine::Icons::Of().Portrait(models.Goods(Good::Gem), GEM_TURN));
   engine::Object& video = PanelAt(face, CENTRE, {BUTTON.x * .34f, BUTTON.y * .38f}, {BADGE_SIZE * 2.4f, BADGE_SIZE * 1.4f},
                                   styles::VIOLET, "AdBadge");

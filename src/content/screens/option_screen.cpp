@@ -217,7 +217,7 @@ tollmere::OptionUI& AddOptionScreen(engine::Scene& scene) {
 
   engine::Object& close = PanelAt(window, TOP_RIGHT, {-36, 36}, CLOSE, styles::RED, "Close");
   Label(close, CENTRE, {0, -4}, "X", 64).hitTarget = false;
-  parts.close = close.Add<engine::Button>();
+  parts.close = Pressable(close);
 
   parts.back = root.Add<tollmere::BackButtonCommand>();
   body.SetActive(false);

@@ -121,7 +121,7 @@ engine::Button& Button(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, g
   engine::Text& text = Label(face, CENTRE, {0, -4}, "", textSize);
   Say(text, words);
   if (label) *label = &text;
-  return Faded(face.Add<engine::Button>());
+  return Faded(Pressable(face));
 }
 
 engine::Object& Badge(engine::Object& parent, glm::vec2 at, engine::PanelStyle style, Words words, float textSize,
@@ -137,7 +137,7 @@ tollmere::PetCardView& BuildCard(engine::Object& grid, glm::vec2 at, PetScreenPo
   engine::Object& o = PanelAt(grid, TOP_LEFT, at, CARD, styles::CREAM, "Card");
   o.Get<engine::Panel>()->style.radius = 30;
   auto& view = o.Add<tollmere::PetCardView>();
-  view.button = o.Add<engine::Button>();
+  view.button = Pressable(o);
 
   engine::Object& dummy = PanelAt(o, CENTRE, {0, 0}, CARD - glm::vec2(20), PALE, "Placeholder");
   dummy.Get<engine::Panel>()->style.radius = 24;
@@ -198,7 +198,7 @@ void BuildTabs(engine::Object& window, tollmere::PetSystemUI& ui) {
     on.Get<engine::Panel>()->style.radius = TAB.y * .36f;
     Say(Label(on, CENTRE, {0, -4}, "", BUTTON_SIZE), names[i]);
     NotTouched(on);
-    ui.tabs[i].button = tab.Add<engine::Button>();
+    ui.tabs[i].button = Pressable(tab);
     ui.tabs[i].selectedLook = on;
     if (i == 1) {
       engine::Object& mark = PanelAt(tab, CENTRE, {TAB.x / 2 - 16, -TAB.y / 2 + 10}, glm::vec2(52), styles::RED, "VideoMark");
@@ -245,7 +245,7 @@ void BuildEggPanel(engine::Object& window, tollmere::PetSystemUI& ui, engine::Ob
         30, "Ad");
   engine::Object& gem = PanelAt(special, CENTRE, {226, 0}, SPECIAL_BUTTON, styles::BLUE, "Gems");
   gem.Get<engine::Panel>()->style.radius = SPECIAL_BUTTON.y * .36f;
-  ui.gemButton = Faded(gem.Add<engine::Button>());
+  ui.gemButton = Faded(Pressable(gem));
   auto& models = engine::Engine::Current().Service<ModelLibrary>();
   NotTouched(Portrait(gem, CENTRE, {-80, -4}, 96, engine::Icons::Of().Portrait(models.Goods(Good::Gem), {-20, 25, 10})));
   engine::Text& price = Label(gem, CENTRE, {50, -4}, "0", 58);
@@ -339,7 +339,7 @@ void BuildWindow(engine::Object& root, tollmere::PetSystemUI& ui, PetScreenPortr
   NotTouched(ribbon);
   engine::Object& close = PanelAt(window, TOP_RIGHT, {-36, 36}, CLOSE, styles::RED, "Close");
   Label(close, CENTRE, {0, -4}, "X", 64).hitTarget = false;
-  ui.closeButton = close.Add<engine::Button>();
+  ui.closeButton = Pressable(close);
 
   body.SetActive(false);
   ui.window = body;

@@ -331,7 +331,7 @@ void BuildGemPage(engine::Object& page, Parts& parts) {
   auto& gem = AddGemVideo(card);
   engine::Object& face = PanelAt(card, TOP, {0, 520}, GEM_VIDEO_BUTTON, styles::GREEN, "GemVideoButton");
   face.Get<engine::Panel>()->style.radius = GEM_VIDEO_BUTTON.y * .36f;
-  gem.button = face.Add<engine::Button>();
+  gem.button = Pressable(face);
   engine::Object& video = Stretched(face, "Video");
   PanelAt(video, {0, .5f}, {80, 0}, {110, 70}, styles::VIOLET, "AdBadge");
   Label(video, {0, .5f}, {80, -2}, "AD", 40);
@@ -504,7 +504,7 @@ class ShopView : public engine::Component {
                                                 : tollmere::SkinDatabase::GetBlackPreview(skin.id));
       engine::Object& o =
           ListRow(list, index++, look.picture, skin.skinName, PriceOf(skin, owned), owned, look.colour);
-      engine::Button& b = o.Add<engine::Button>();
+      engine::Button& b = Pressable(o);
       b.OnClick().Subscribe(b, [this, row] { ShowSkin(*row); });
     }
     Fit(list, index);
@@ -526,7 +526,7 @@ class ShopView : public engine::Component {
                             : pet->unlockRVCount <= 0 ? "Free egg"
                                                       : fmt::format("{} gems", pet->unlockRVCount);
         engine::Object& o = ListRow(list, index++, portraits.PetPortrait(pet->id), PetName(*pet), price, had);
-        engine::Button& b = o.Add<engine::Button>();
+        engine::Button& b = Pressable(o);
         int id = pet->id;
         std::string name = PetName(*pet);
         b.OnClick().Subscribe(b, [this, id, name] { ShowPet(id, name); });
@@ -569,7 +569,7 @@ void BuildTabs(engine::Object& window, Parts& parts) {
     on.Get<engine::Panel>()->style.radius = TAB.y * .36f;
     Label(on, CENTRE, {0, -4}, names[i], TAB_SIZE);
     NotTouched(on);
-    tab.Add<engine::Button>();
+    Pressable(tab);
     auto& button = tab.Add<tollmere::ShopTapButton>();
     button.shopTapType = static_cast<ShopTapType>(i);
     button.selectedLook = on;
@@ -644,7 +644,7 @@ tollmere::ShopPopup& AddShopScreen(engine::Scene& scene) {
   NotTouched(ribbon);
   engine::Object& close = PanelAt(window, TOP_RIGHT, {-36, 36}, CLOSE, styles::RED, "Close");
   Label(close, CENTRE, {0, -4}, "X", 64).hitTarget = false;
-  parts.close = close.Add<engine::Button>();
+  parts.close = Pressable(close);
 
   parts.back = root.Add<tollmere::BackButtonCommand>();
   body.SetActive(false);

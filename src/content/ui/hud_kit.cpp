@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/hud/elastic_button.h"
 
 namespace content::hud {
 namespace {
@@ -72,6 +73,11 @@ engine::Button& WideButton(engine::Object& parent, glm::vec2 at, glm::vec2 size,
   engine::Object& face = PanelAt(parent, CENTRE, at, size, style, std::move(name));
   face.Get<engine::Panel>()->style.radius = size.y * 0.36f;
   label = &Label(face, CENTRE, {0, -4}, std::move(words), textSize);
+  return Pressable(face);
+}
+
+engine::Button& Pressable(engine::Object& face) {
+  face.Add<tollmere::ElasticButton>();
   return face.Add<engine::Button>();
 }
 

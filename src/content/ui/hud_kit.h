@@ -28,6 +28,8 @@ engine::Object& PanelAt(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, 
                         engine::PanelStyle style, std::string name = "Panel");
 engine::Text& Label(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, std::string words, float size,
                     uint32_t fill = 0xFFFFFF);
+// The button of a screen, heard when pressed.
+engine::Button& Pressable(engine::Object& face);
 // A wide, rounded button with a label; the label is handed back for the screen to bind.
 engine::Button& WideButton(engine::Object& parent, glm::vec2 at, glm::vec2 size, engine::PanelStyle style,
                            std::string name, engine::Text*& label, std::string words, float textSize);

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/foundation/events/event_broadcaster.h"
+#include "game/foundation/events/events.h"
 #include "game/goods/collectable.h"
+#include "game/hud/elastic_button.h"
 #include "game/hud/goods_effect_ui.h"
 #include "game/hud/progress_ui.h"
 #include "game/hud/resources_ui.h"
@@ -341,6 +346,35 @@ TEST(PopUp, AFirstCloseHidesAtOnceAndAnOpenDimsTheScreen) {
   for (int i = 0; i < 30; i++) engine.Frame(1 / 50.f);
   EXPECT_FALSE(canvas.Enabled());
   EXPECT_NEAR(popup.windowRect->LocalScale().x, 0, 1e-3f);
+}
+
+// A screen button is heard when a press clicks it, and only then.
+TEST(ElasticButton, AClickPlaysTheButtonSoundUnlessTheButtonIsOffOrSilent) {
+  struct Case {
+    const char* what;
+    bool interactable, isPlaySound;
+    std::vector<int> heard;
+  };
+  const Case cases[] = {
+      {"a button that can be pressed", true, true, {ElasticButton::BUTTON_SFX_ID}},
+      {"a button that cannot be pressed", false, true, {}},
+      {"a silent button", true, false, {}},
+  };
+  for (const Case& c : cases) {
+    engine::Engine engine;
+    engine::Scene& world = engine.scenes.CreateEmpty("World001");
+    std::vector<int> heard;
+    EventBroadcaster::GetSubject<Events::PlaySFX>().Subscribe(engine, [&](const Events::PlaySFX& e) { heard.push_back(e.sfxId); });
+    engine::Object& o = world.Create("Button");
+    o.Add<engine::RectTransform>();
+    auto& sound = o.Add<ElasticButton>();
+    sound.isPlaySound = c.isPlaySound;
+    auto& button = o.Add<engine::Button>();
+    button.interactable = c.interactable;
+    engine.Frame(1 / 50.f);
+    button.Click();
+    EXPECT_EQ(heard, c.heard) << c.what;
+  }
 }
 
 }  // namespace
