@@ -29,6 +29,7 @@
 #include "game/goods/aligned_stock.h"
 #include "game/goods/world_head_start_stock.h"
 #include "game/hud/game_play_side_ui.h"
+#include "game/invasions/creature.h"
 #include "game/options/option_context.h"
 #include "game/pets/pet_system_ui_context.h"
 #include "game/player/player.h"
@@ -112,6 +113,7 @@ TEST(DebugTools, ThePanelOpensFromTheOptionScreenAndItsPagesChangeTheGame) {
   };
   std::vector<std::string> menu;
   int fruitBefore = 0, fruitAfter = 0, stockBefore = 0, stockAfter = 0;
+  size_t invadersOut = 0, invadersLeft = 0;
   bool leftUnlocked = false, startsFromIntro = false, pagesRenewed = false, closedByEscape = false, interruptedIntro = false,
        menuAfterGesture = false;
 
@@ -232,6 +234,32 @@ TEST(DebugTools, ThePanelOpensFromTheOptionScreenAndItsPagesChangeTheGame) {
                      menuAfterGesture = loader->MenuShown();
                      return true;
                    }});
+  // Island 3's invasion, called at once and ended by key S.
+  auto Invaders = [](engine::Engine& e) {
+    std::vector<Creature*> out;
+    if (engine::Scene* world = e.scenes.Get("World003"))
+      for (Creature* c : world->FindComponents<Creature>())
+        if (c->IsAlive() && c->GetObject().ActiveInHierarchy()) out.push_back(c);
+    return out;
+  };
+  std::vector<Step> invasion = {
+      {"open Invasion Firer", Tap("Invasion Firer")},
+      {"", Lift},
+      {"start one now", Tap("Start Invasion Now")},
+      {"", Lift},
+      {"the invaders are out", [&](engine::Engine& e) {
+         invadersOut = Invaders(e).size();
+         if (invadersOut == 0) return false;
+         visit->Press('s');
+         return true;
+       }},
+      {"", [](engine::Engine&) { return true; }},
+      {"key S has killed them all", [&](engine::Engine& e) {
+         invadersLeft = Invaders(e).size();
+         return true;
+       }},
+  };
+  steps.insert(steps.end(), invasion.begin(), invasion.end());
   Visit driver(std::move(steps), {.shots = ShotsFolder("DEBUG_TOOLS_SHOTS")});
   visit = &driver;
   Options run{.dataDir = data, .debugTools = true};
@@ -250,6 +278,8 @@ TEST(DebugTools, ThePanelOpensFromTheOptionScreenAndItsPagesChangeTheGame) {
   EXPECT_TRUE(leftUnlocked) << "the island left in its intro and its clear holds no lock on the stick";
   EXPECT_TRUE(closedByEscape) << "Escape closes the page that Load World left shown";
   EXPECT_TRUE(menuAfterGesture) << "three fingers held, then landing together, open the menu";
+  EXPECT_GT(invadersOut, 0u) << "Start Invasion Now sends island 3's invaders";
+  EXPECT_EQ(invadersLeft, 0u) << "key S kills every invader of every spawn point at once";
 }
 
 TEST(DebugTools, WithoutThemNothingOpens) {
@@ -263,7 +293,7 @@ TEST(DebugTools, WithoutThemNothingOpens) {
          if (!side || !side->IsEnabled() || !ui || !ui->Context()) return false;
          ui->Context()->OnClickDebug();
          // Every key the panel knows.
-         for (int key : {engine::KeyCode::ESCAPE, int('1'), int('4')}) visit->Press(key);
+         for (int key : {engine::KeyCode::ESCAPE, int('1'), int('4'), int('s')}) visit->Press(key);
          visit->Wait(.5f);
          return true;
        }},
