@@ -105,8 +105,10 @@ engine::Routine FishingController_Ad::BigCatch(int id, glm::vec3 drop) {
   if (impulseSource) impulseSource->Generate();
   co_await engine::Seconds(BIG_WAIT);
   Trigger("powerFishUp");
-  Collectable* fish = Throw(id, at - glm::vec3(0, BIG_DEPTH, 0), drop, BIG_FLIGHT);
+  Collectable* fish = Throw(id, at, drop, BIG_FLIGHT);
   if (!fish) co_return;
+  // It rises from the deep on the arc of a throw from the fishing point, that arc's depth below it.
+  fish->GetObject().SetPosition(at - glm::vec3(0, BIG_DEPTH, 0));
   auto& random = engine::Engine::Current().random;
   if (engine::Rigidbody* body = fish->Body()) body->SetAngularVelocity({random.Range(-BIG_SPIN, BIG_SPIN), 0, 0});
   if (bigFishUpVFXId >= 0) {

@@ -4,11 +4,18 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/resources.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "game/foundation/data/collectable_database.h"
+#include "game/foundation/util/util.h"
+#include "game/goods/collectable.h"
+#include "game/goods/collectable_manager.h"
 #include "game/held_buffs/player_buff_controllers.h"
 #include "game/player/attack_scanners.h"
 #include "game/player/fishing_controller.h"
+#include "game/player/fishing_controller_ad.h"
 #include "game/player/joystick.h"
 #include "game/player/player_animation_callback.h"
 #include "game/player/player_attack_controller.h"
@@ -311,6 +318,42 @@ TEST_F(FishingTest, AnInvasionCancelsFishing) {
   EXPECT_FALSE(rod.IsNearPond().Value());
   Run(2);
   EXPECT_EQ(pond.thrown, 0);
+}
+
+// The showcase's last fish, the big catch, rises from 5 units under the fishing point on the arc of a throw from the
+// fishing point to behind the character, so that it surfaces and comes down where the small ones did.
+TEST_F(FishingTest, TheShowcasesBigCatchRisesFromTheDeepOnTheFishingPointsArc) {
+  auto fish = std::make_shared<CollectableTemplate>();
+  fish->collectableId = Goods::FISH;
+  fish->prefab = [](engine::Object* parent) -> engine::Object& {
+    engine::Object& o = engine::Engine::Current().scenes.Active()->Create("Fish", parent);
+    o.Add<engine::Rigidbody>();
+    o.Add<engine::SphereCollider>(engine::SphereShape{.radius = .3f});
+    o.Add<Collectable>().collectableId = Goods::FISH;
+    return o;
+  };
+  engine.Service<engine::Resources>().Add("CollectablePrefabs/Default/Fish", fish);
+  CollectableManager::LoadPrefabs("");
+  rod.SetPond(nullptr);
+  auto& showcase = player.Add<FishingController_Ad>();
+  showcase.playerMover = mover;
+  showcase.fishList = {Goods::FISH};
+  engine.Frame(FRAME);
+  showcase.SetFishingTime(0.5f);
+  showcase.SetPond(&pond);
+
+  Collectable* big = nullptr;
+  for (float t = 0; !big && t < 4; t += FRAME) {
+    engine.Frame(FRAME);
+    for (Collectable* c : world.FindComponents<Collectable>())
+      if (c->GetObject().ActiveInHierarchy()) big = c;
+  }
+  ASSERT_NE(big, nullptr) << "the big catch comes 2.5 s after the gauge is full";
+  glm::vec3 point = pondObject.Position(), drop = player.Position() - 2.f * player.Forward();
+  glm::vec3 launch = ProjectileMotion::GetStartVelocity(point, drop, FishingController_Ad::BIG_FLIGHT);
+  EXPECT_NEAR(big->GetObject().Position().y, point.y - FishingController_Ad::BIG_DEPTH, 0.5f);
+  EXPECT_NEAR(big->Body()->Velocity().y, launch.y, 0.5f) << "the arc is the fishing point's, not its own";
+  EXPECT_NEAR(big->Body()->Velocity().z, launch.z, 0.1f);
 }
 
 }  // namespace
