@@ -263,7 +263,7 @@ CardView BuildCard(engine::Object& grid, glm::vec2 at) {
   view.worn = worn;
   NotTouched(o);
   o.Get<engine::Panel>()->hitTarget = true;
-  view.button = o.Add<engine::Button>();
+  view.button = Pressable(o);
   frame.SetActive(false);
   worn.SetActive(false);
   lock.SetActive(false);
@@ -281,7 +281,7 @@ void BuildTabs(engine::Object& window, Parts& parts) {
     Label(on, CENTRE, {0, -4}, TAB_NAMES[i], BUTTON_SIZE);
     NotTouched(tab);
     tab.Get<engine::Panel>()->hitTarget = true;
-    parts.tabs[i].button = tab.Add<engine::Button>();
+    parts.tabs[i].button = Pressable(tab);
     parts.tabs[i].selectedLook = on;
   }
 }
@@ -294,7 +294,7 @@ void BuildButtons(engine::Object& window, Parts& parts) {
   Label(buy, CENTRE, {130, -4}, "Buy", 46);
   NotTouched(buy);
   buy.Get<engine::Panel>()->hitTarget = true;
-  parts.buy = Faded(buy.Add<engine::Button>());
+  parts.buy = Faded(Pressable(buy));
   auto& setter = window.Add<tollmere::SkinPreviewUISetter>();
   setter.priceText = price;
   setter.buyButton = *parts.buy;
@@ -309,7 +309,7 @@ void BuildButtons(engine::Object& window, Parts& parts) {
   Label(ad, CENTRE, {0, -2}, "AD", 32);
   NotTouched(video);
   video.Get<engine::Panel>()->hitTarget = true;
-  parts.watch = video.Add<engine::Button>();
+  parts.watch = Pressable(video);
   parts.video = video;
   video.SetActive(false);
 }
@@ -346,7 +346,7 @@ void BuildWindow(engine::Object& root, Parts& parts, const std::shared_ptr<engin
   NotTouched(ribbon);
   engine::Object& close = PanelAt(window, TOP_RIGHT, {-36, 36}, CLOSE, styles::RED, "Close");
   Label(close, CENTRE, {0, -4}, "X", 64).hitTarget = false;
-  parts.close = close.Add<engine::Button>();
+  parts.close = Pressable(close);
   body.SetActive(false);
 }
 
