@@ -85,10 +85,72 @@ float LandShape::Cliff(vec2 p) const {
     d = std::min(d, Segment(p, a, b));
     if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) in = !in;
   }
-  return (in ? -d : d) + COAST_WOBBLE * std::sin(p.x * .9f + 1) * std::cos(p.y * .7f);
+  return Signed(p, d, in);
 }
 
-float LandShape::Beach(vec2 p) const { return Cliff(p) - plan_.beachWidth - BEACH_WOBBLE * std::sin(p.x * .45f + 4); }
+float LandShape::Signed(vec2 p, float coast, bool in) const {
+  return (in ? -coast : coast) + COAST_WOBBLE * std::sin(p.x * .9f + 1) * std::cos(p.y * .7f);
+}
+
+float LandShape::Beach(vec2 p) const { return BeachFrom(p, Cliff(p)); }
+
+float LandShape::BeachFrom(vec2 p, float cliff) const {
+  return cliff - plan_.beachWidth - BEACH_WOBBLE * std::sin(p.x * .45f + 4);
+}
+
+// Texels are taken in square blocks. The coast segment nearest any texel of a block lies within the block's
+// nearest distance plus its diagonal of the block's centre, so only those segments are measured; the minimum
+// over them is the minimum over all. Inside or out comes from where each row crosses the coast, once a row.
+std::vector<float> LandShape::Beaches(const DistanceMap& map) const {
+  constexpr int BLOCK = 8;
+  const float texel = map.span / float(map.size);
+  // Slack for rounding: a segment kept needlessly costs time, one dropped wrongly would change the land.
+  const float reach = float(BLOCK) * texel * 1.4143f * 1.01f + 1e-3f;
+  const size_t n = outline_.size();
+  std::vector<float> out(size_t(map.size) * size_t(map.size));
+  std::vector<float> nearest(out.size(), 1e9f);
+  std::vector<uint32_t> near;
+  std::vector<float> toCentre(n);
+  for (int by = 0; by < map.size; by += BLOCK)
+    for (int bx = 0; bx < map.size; bx += BLOCK) {
+      int ex = std::min(bx + BLOCK, map.size), ey = std::min(by + BLOCK, map.size);
+      vec2 centre = map.origin + (vec2(bx + ex, by + ey) * .5f) * texel;
+      float closest = 1e9f;
+      for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        toCentre[i] = Segment(centre, outline_[j], outline_[i]);
+        closest = std::min(closest, toCentre[i]);
+      }
+      near.clear();
+      for (size_t i = 0; i < n; i++)
+        if (toCentre[i] <= closest + reach) near.push_back(uint32_t(i));
+      for (int y = by; y < ey; y++)
+        for (int x = bx; x < ex; x++) {
+          vec2 p = map.TexelCentre(x, y);
+          float d = 1e9f;
+          for (uint32_t i : near) d = std::min(d, Segment(p, outline_[(i + n - 1) % n], outline_[i]));
+          nearest[size_t(y) * map.size + x] = d;
+        }
+    }
+  std::vector<float> crossings;
+  for (int y = 0; y < map.size; y++) {
+    float py = map.TexelCentre(0, y).y;
+    crossings.clear();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+      vec2 a = outline_[j], b = outline_[i];
+      if ((a.y > py) != (b.y > py)) crossings.push_back(a.x + (py - a.y) / (b.y - a.y) * (b.x - a.x));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    size_t passed = 0;  // crossings at or left of the texel; the texel is inside when an odd number lie right of it
+    for (int x = 0; x < map.size; x++) {
+      vec2 p = map.TexelCentre(x, y);
+      while (passed < crossings.size() && !(p.x < crossings[passed])) passed++;
+      bool in = (crossings.size() - passed) % 2 == 1;
+      size_t at = size_t(y) * map.size + x;
+      out[at] = BeachFrom(p, Signed(p, nearest[at], in));
+    }
+  }
+  return out;
+}
 
 float LandShape::Water(vec2 p) const {
   float d = 1e9f;
@@ -120,10 +182,11 @@ Land BuildLand(const LandPlan& plan) {
   map.size = int(std::ceil(map.span / plan.texel));
   map.origin = (lo + hi) / 2.f - map.span / 2;
   map.texels.reserve(size_t(map.size) * map.size);
+  std::vector<float> beaches = shape.Beaches(map);
   for (int y = 0; y < map.size; y++)
     for (int x = 0; x < map.size; x++) {
       vec2 p = map.TexelCentre(x, y);
-      float beach = shape.Beach(p);
+      float beach = beaches[size_t(y) * map.size + x];
       map.texels.push_back({beach, beach < 0 ? shape.Path(p) : OUTSIDE, shape.Water(p), 0});
     }
 
