@@ -122,7 +122,8 @@ engine::Object& BuildPopUp(const PopUpKind& kind, engine::Object* parent) {
   engine::Button& ok = WideButton(window, {0, WINDOW.y / 2 - BUTTON.y / 2 - 30}, BUTTON, styles::GREEN, "Ok", okLabel,
                                   "Great!", BUTTON_SIZE);
   root.Add<tollmere::UpgradeResultHolder>();
-  if (kind.type == UpgradeType::Inventory) root.Add<tollmere::InventoryUpgradePopup>();
+  if (kind.type == UpgradeType::Inventory)
+    root.Add<tollmere::InventoryUpgradePopup>().inventoryRVUpgrade = video->GetObject().Add<tollmere::InventoryRVUpgrade>();
   root.Add<UpgradeResultView>(window, ok, video, capacity);
   return root;
 }

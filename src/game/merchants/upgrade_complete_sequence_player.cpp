@@ -36,23 +36,42 @@ engine::Object& ShownDragon(DragonSlot& slot) {
 }
 }
 
-// The bag's pop-up.
+// The bag's video button.
 
-InventoryUpgradePopup::InventoryUpgradePopup() = default;
-InventoryUpgradePopup::~InventoryUpgradePopup() = default;
+InventoryRVUpgrade::InventoryRVUpgrade() = default;
+InventoryRVUpgrade::~InventoryRVUpgrade() = default;
+
+void InventoryRVUpgrade::Initialize(IRewardedAdAdapter& rewardedAdAdapter) {
+  _rewardedAdAdapter = &rewardedAdAdapter;
+  BriselEvent::LogEvent("RV_ButtonShow", "AD", PositionName(BAG_VIDEO));
+  _upgradeRVButtonHanlder = std::make_unique<RVButtonHandler>(rewardedAdAdapter, 0, "", BAG_VIDEO);
+  _upgradeRVButtonHanlder->AddRVEvent([this] { AddInventroyLevel(); }, &GetObject());
+}
+
+void InventoryRVUpgrade::OnRV() {
+  BriselEvent::LogEvent("RV_ButtonClick", "AD", PositionName(BAG_VIDEO));
+  if (_upgradeRVButtonHanlder) _upgradeRVButtonHanlder->OnRV();
+}
+
+void InventoryRVUpgrade::AddInventroyLevel() {
+  // The player's bag hears the database and grows at once.
+  if (auto* status = DatabaseCenter::Get<PlayerStatusDatabase>()) status->IncreaseInventoryRVLevel();
+  videoLevelsAdded_++;
+}
+
+// The bag's pop-up.
 
 void InventoryUpgradePopup::Initialize(IRewardedAdAdapter* rewardedAdAdapter, IPlayerDataAdapter* playerDataAdapter) {
   UpgradePopup::Initialize(rewardedAdAdapter, playerDataAdapter);
   auto* holder = GetObject().Get<UpgradeResultHolder>();
   std::shared_ptr<UpgradeResultContext> context = holder ? holder->Context.Value() : nullptr;
   if (context) context->Capacity = CAPACITY_SHOWN;
-  if (!rewardedAdAdapter) return;
-  BriselEvent::LogEvent("RV_ButtonShow", "AD", PositionName(BAG_VIDEO));
-  _upgradeRVButtonHanlder = std::make_unique<RVButtonHandler>(*rewardedAdAdapter, 0, "", BAG_VIDEO);
-  _upgradeRVButtonHanlder->AddRVEvent([this] { AddInventroyLevel(); }, &GetObject());
+  InventoryRVUpgrade* button = inventoryRVUpgrade.Get();
+  if (!rewardedAdAdapter || !button) return;
+  button->Initialize(*rewardedAdAdapter);
   if (context) {
     context->VideoOffered = true;
-    context->watchVideo.Subscribe(*this, [this] { OnRV(); });
+    context->watchVideo.Subscribe(*button, [button] { button->OnRV(); });
   }
 }
 
@@ -63,17 +82,6 @@ void InventoryUpgradePopup::SetUpgradeId(int id) {
   if (auto* merchants = DatabaseCenter::Get<UpgradeMerchantDatabase>())
     if (const UpgradeResources* resources = merchants->GetUpgradeResources(id)) holder->Context.Value()->Icon = resources->icon;
   holder->Context.Value()->Capacity = CAPACITY_SHOWN;
-}
-
-void InventoryUpgradePopup::OnRV() {
-  BriselEvent::LogEvent("RV_ButtonClick", "AD", PositionName(BAG_VIDEO));
-  if (_upgradeRVButtonHanlder) _upgradeRVButtonHanlder->OnRV();
-}
-
-void InventoryUpgradePopup::AddInventroyLevel() {
-  // The player's bag hears the database and grows at once.
-  if (auto* status = DatabaseCenter::Get<PlayerStatusDatabase>()) status->IncreaseInventoryRVLevel();
-  videoLevelsAdded_++;
 }
 
 // The sequence.

@@ -57,25 +57,37 @@ class UpgradePopup : public engine::Component {
   IPlayerDataAdapter* _playerDatabaseAdapter = nullptr;
 };
 
-// The bag's pop-up: its increase, and a video that makes the bag bigger still, as often as the player likes.
-class InventoryUpgradePopup : public UpgradePopup {
+// The bag pop-up's video button: every video watched raises the bag's video level by one, as often as the player
+// likes while the pop-up is open.
+class InventoryRVUpgrade : public engine::Component {
  public:
-  static constexpr const char* CAPACITY_SHOWN = "+5";
-  InventoryUpgradePopup();
-  ~InventoryUpgradePopup() override;
+  InventoryRVUpgrade();
+  ~InventoryRVUpgrade() override;
 
-  void Initialize(IRewardedAdAdapter* rewardedAdAdapter, IPlayerDataAdapter* playerDataAdapter) override;
-  void SetUpgradeId(int id);
-  // The video was watched: one more video level of the bag.
-  void AddInventroyLevel();
-  // The bag video levels raised from this pop-up.
+  void Initialize(IRewardedAdAdapter& rewardedAdAdapter);
+  void OnRV();  // the button pressed
+  void AddInventroyLevel();  // the video watched
+  // The bag video levels raised from this button.
   int VideoLevelsAdded() const { return videoLevelsAdded_; }
 
  private:
-  void OnRV();
-  int _id = 0;
-  int videoLevelsAdded_ = 0;
   std::unique_ptr<RVButtonHandler> _upgradeRVButtonHanlder;
+  IRewardedAdAdapter* _rewardedAdAdapter = nullptr;
+  int videoLevelsAdded_ = 0;
+};
+
+// The bag's pop-up: its increase, and the video button that makes the bag bigger still.
+class InventoryUpgradePopup : public UpgradePopup {
+ public:
+  static constexpr const char* CAPACITY_SHOWN = "+5";
+
+  engine::Ref<InventoryRVUpgrade> inventoryRVUpgrade;  // set by the look: the video button
+
+  void Initialize(IRewardedAdAdapter* rewardedAdAdapter, IPlayerDataAdapter* playerDataAdapter) override;
+  void SetUpgradeId(int id);
+
+ private:
+  int _id = 0;
 };
 
 class UpgradeCompleteSequencePlayer : public engine::Lifetime {

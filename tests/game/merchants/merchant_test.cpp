@@ -289,7 +289,8 @@ TEST_F(ResultSequenceTest, TwoVideosWatchedInTheBagPopUpRaiseTheBagsVideoLevelTw
       std::string(UpgradeCompleteSequencePlayer::POP_UP_FOLDER) + "UpgradeResult_Bag", [](engine::Object* parent) -> engine::Object& {
         engine::Object& o = engine::Engine::Current().scenes.Active()->Create("Bag Result", parent);
         o.Add<UpgradeResultHolder>();
-        o.Add<InventoryUpgradePopup>();
+        engine::Object& button = engine::Engine::Current().scenes.Active()->Create("Video", &o);
+        o.Add<InventoryUpgradePopup>().inventoryRVUpgrade = button.Add<InventoryRVUpgrade>();
         return o;
       });
   WatchedVideos videos;
