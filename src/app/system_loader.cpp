@@ -74,12 +74,12 @@ std::vector<std::string> SystemLoader::LoadDatabases() {
   return problems;
 }
 
-void SystemLoader::SetGraphicSetting(int64_t memoryMegabytes) {
+void SystemLoader::SetGraphicSetting(int64_t memoryMegabytes, bool softwareGraphics) {
   auto& settings = engine::RenderWorld::Of().settings;
-  bool roomy = memoryMegabytes > LOW_MEMORY_MEGABYTES;
+  bool roomy = memoryMegabytes > LOW_MEMORY_MEGABYTES, best = roomy && !softwareGraphics;
   settings.targetFrameRate = roomy ? 60 : 30;
-  settings.SetQuality(roomy ? engine::RenderSettings::BEST_QUALITY : engine::RenderSettings::MEDIUM_QUALITY);
-  settings.renderScale = roomy ? .8f : .6f;
+  settings.SetQuality(best ? engine::RenderSettings::BEST_QUALITY : engine::RenderSettings::MEDIUM_QUALITY);
+  settings.renderScale = best ? .8f : .6f;
 }
 
 void SystemLoader::SetUpGameContext() {
@@ -133,7 +133,7 @@ void SystemLoader::NewDayCheck() {
 }
 
 void SystemLoader::Start() {
-  SetGraphicSetting(engine::CurrentDevice().MemoryMegabytes());
+  SetGraphicSetting(engine::CurrentDevice().MemoryMegabytes(), engine::CurrentDevice().SoftwareGraphics());
   GameConfig::LoadInstance();
   SetUpGameContext();
   VersionManager::Initialize(TOLLMERE_VERSION);

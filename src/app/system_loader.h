@@ -26,7 +26,9 @@ class SystemLoader : public engine::Component {
   void Start() override;
 
   // The pieces of start-up, in the order they run.
-  static void SetGraphicSetting(int64_t memoryMegabytes);
+  // The quality follows the memory, and a rasteriser on the CPU gets what a low-end phone gets: it pays for
+  // every pixel, while the frame rate it aims for still follows the memory.
+  static void SetGraphicSetting(int64_t memoryMegabytes, bool softwareGraphics = false);
   // Every database, each writable one handed to the saver; the problems found in the data, if any.
   static std::vector<std::string> LoadDatabases();
   static void SetUpGameContext();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "platform/gl/gl_util.h"
 
 namespace platform {
 
@@ -38,5 +39,11 @@ bool SdlDevice::OpenLink(std::string_view url) {
 }
 
 int64_t SdlDevice::MemoryMegabytes() const { return SDL_GetSystemRAM(); }
+
+bool SdlDevice::SoftwareGraphics() const {
+  if (!SDL_GL_GetCurrentContext()) return false;
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && gl::IsSoftwareRasteriser(name);
+}
 
 }  // namespace platform

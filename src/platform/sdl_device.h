@@ -10,6 +10,7 @@ class SdlDevice : public engine::Device {
   ~SdlDevice() override;
   bool OpenLink(std::string_view url) override;
   int64_t MemoryMegabytes() const override;
+  bool SoftwareGraphics() const override;  // asks the current GL context; false without one
 
  protected:
   void Buzz(int milliseconds) override;

@@ -34,7 +34,7 @@ void SelectShowcaseScene(int world) {
 }  // namespace
 
 bool StartShowcase(engine::Engine& engine, const Options&, std::string& error) {
-  SystemLoader::SetGraphicSetting(engine::CurrentDevice().MemoryMegabytes());
+  SystemLoader::SetGraphicSetting(engine::CurrentDevice().MemoryMegabytes(), engine::CurrentDevice().SoftwareGraphics());
   GameConfig::LoadInstance();
   auto problems = SystemLoader::LoadDatabases();
   if (!problems.empty()) {

@@ -19,6 +19,8 @@ class Device {
   // Opens a web address in the user's browser; only http and https addresses are opened.
   virtual bool OpenLink(std::string_view url) { return false; }
   virtual int64_t MemoryMegabytes() const { return 4096; }
+  // Whether pictures are drawn by the CPU rather than a graphics chip: every pixel is dear there.
+  virtual bool SoftwareGraphics() const { return false; }
 
  protected:
   virtual void Buzz(int milliseconds) {}

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -212,6 +213,18 @@ std::string Error(std::string_view where) {
   while (glGetError() != GL_NO_ERROR) {
   }
   return fmt::format("{}: GL error 0x{:04x}", where, e);
+}
+
+}  // namespace platform::gl
+
+namespace platform::gl {
+
+bool IsSoftwareRasteriser(std::string_view renderer) {
+  std::string name(renderer);
+  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* word : {"llvmpipe", "softpipe", "swrast", "software", "swiftshader", "basic render"})
+    if (name.find(word) != std::string::npos) return true;
+  return false;
 }
 
 }  // namespace platform::gl

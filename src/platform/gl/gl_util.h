@@ -109,6 +109,9 @@ std::vector<uint8_t> ReadPixels(glm::ivec2 size);
 // Writes RGBA pixels, top row first, to a PNG file; false if it cannot.
 bool SavePng(const std::string& path, glm::ivec2 size, const std::vector<uint8_t>& rgba);
 
+// Whether a GL_RENDERER string names a rasteriser that runs on the CPU.
+bool IsSoftwareRasteriser(std::string_view renderer);
+
 // The first GL error since the last call, as text ("" when none), and `where` in front of it.
 std::string Error(std::string_view where);
 

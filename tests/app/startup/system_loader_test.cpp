@@ -61,19 +61,23 @@ class StartupTest : public ::testing::Test {
   };
 };
 
-TEST_F(StartupTest, GraphicsFollowTheDevicesMemory) {
+TEST_F(StartupTest, GraphicsFollowTheDevicesMemoryAndASoftwareRasteriserGetsALowEndPhonesQuality) {
   engine::Engine engine;
   struct Case {
     int64_t megabytes;
+    bool software;
     int frameRate, quality;
     float scale;
+    int samples;
   };
-  for (Case c : {Case{2048, 30, 1, .6f}, Case{2049, 60, 0, .8f}, Case{512, 30, 1, .6f}}) {
-    SystemLoader::SetGraphicSetting(c.megabytes);
+  for (Case c : {Case{2048, false, 30, 1, .6f, 0}, Case{2049, false, 60, 0, .8f, 4}, Case{512, false, 30, 1, .6f, 0},
+                 Case{16384, true, 60, 1, .6f, 0}, Case{512, true, 30, 1, .6f, 0}}) {
+    SystemLoader::SetGraphicSetting(c.megabytes, c.software);
     auto& s = engine::RenderWorld::Of().settings;
-    EXPECT_EQ(s.targetFrameRate, c.frameRate) << c.megabytes;
-    EXPECT_EQ(s.quality, c.quality) << c.megabytes;
-    EXPECT_FLOAT_EQ(s.renderScale, c.scale) << c.megabytes;
+    EXPECT_EQ(s.targetFrameRate, c.frameRate) << c.megabytes << " software " << c.software;
+    EXPECT_EQ(s.quality, c.quality) << c.megabytes << " software " << c.software;
+    EXPECT_FLOAT_EQ(s.renderScale, c.scale) << c.megabytes << " software " << c.software;
+    EXPECT_EQ(s.msaa, c.samples) << c.megabytes << " software " << c.software;
   }
 }
 
