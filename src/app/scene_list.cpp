@@ -72,6 +72,7 @@ void BuildLoadingScene(engine::Scene& scene, const Options& options) {
 namespace {
 
 void BuildWorld(engine::Scene& scene, int world) {
+  content::FillSounds();  // rendered meanwhile behind the loading screen; an island plays them from its start
   std::string error;
   if (!content::BuildWorldScene(scene, world, error)) engine::Log::Error("{}", error);
   engine::Object& loader = scene.Create("WorldLoader");
@@ -120,6 +121,7 @@ bool StartGame(engine::Engine& engine, const Options& options, std::string& erro
       error = fmt::format("no scene '{}'; the scenes are: {}", options.scene, NamedSceneList());
       return false;
     }
+    content::FillSounds();  // no loading screen to render them behind
     return named->start(engine, options, error);
   }
   // The loading scene is there from the first frame and stays for the whole run.

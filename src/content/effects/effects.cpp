@@ -1,5 +1,7 @@
 #include "content/effects/effects.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +24,11 @@ engine::Object& Make(engine::Object* parent, const std::string& name) {
   engine::Scene& scene = parent ? parent->GetScene() : *engine::Engine::Current().scenes.Active();
   return scene.Create(name, parent);
 }
+
+// The registered sounds still waiting for their clips from the sound bank's worker.
+struct UnfilledSounds {
+  std::vector<std::function<void()>> fills;
+};
 
 struct Effect {
   const char* name;
@@ -128,6 +135,7 @@ void RegisterEffects(engine::Resources& resources) {
 
 void RegisterSounds(engine::Resources& resources) {
   auto& bank = engine::Engine::Current().Service<SoundBank>();
+  auto& unfilled = engine::Engine::Current().Service<UnfilledSounds>().fills;
   const std::pair<int, Sound> sounds[] = {
       {Sfx::COLLECT, Sound::Collect},   {Sfx::PAY, Sound::Pay},          {Sfx::LEVEL_UP, Sound::LevelUp},
       {Sfx::APPEAR, Sound::Pop},        {Sfx::COIN, Sound::Coin},        {Sfx::CHOP, Sound::Chop},
@@ -138,17 +146,33 @@ void RegisterSounds(engine::Resources& resources) {
       {Sfx::BUTTON, Sound::Tap},        {Sfx::SUPPLY_DRAGON, Sound::Whoosh}, {Sfx::ALPHA_ROAR, Sound::Roar},
       {Sfx::SIZZLE, Sound::Sizzle},     {Sfx::FREEZE, Sound::Freeze},
   };
-  for (auto [id, sound] : sounds)
-    resources.Add(std::string(tollmere::SFX_FOLDER) + "/" + std::string(Name(sound)) + "_" + std::to_string(id),
-                  std::make_shared<tollmere::SFXObject>(tollmere::SFXObject{.id = id, .clip = bank.Get(sound)}));
-  RegisterBlockBirdSounds(resources);
   const std::pair<int, Music> music[] = {
       {Bgm::WORLD, Music::Island}, {Bgm::INVASION, Music::Invasion}, {Bgm::VICTORY, Music::Victory}};
-  for (auto [id, track] : music)
-    resources.Add(std::string(tollmere::BGM_FOLDER) + "/" + std::string(Name(track)),
-                  std::make_shared<tollmere::SFXObject>(tollmere::SFXObject{.id = id, .clip = bank.Get(track)}));
+  std::vector<Sound> ahead;
+  for (auto [id, sound] : sounds)
+    if (std::find(ahead.begin(), ahead.end(), sound) == ahead.end()) ahead.push_back(sound);
+  std::vector<Music> songs;
+  for (auto [id, track] : music) songs.push_back(track);
+  bank.RenderAhead(std::move(ahead), std::move(songs));
+  for (auto [id, sound] : sounds) {
+    auto sfx = std::make_shared<tollmere::SFXObject>(tollmere::SFXObject{.id = id});
+    resources.Add(std::string(tollmere::SFX_FOLDER) + "/" + std::string(Name(sound)) + "_" + std::to_string(id), sfx);
+    unfilled.push_back([sfx, sound, &bank] { sfx->clip = bank.Get(sound); });
+  }
+  RegisterBlockBirdSounds(resources);
+  for (auto [id, track] : music) {
+    auto bgm = std::make_shared<tollmere::SFXObject>(tollmere::SFXObject{.id = id});
+    resources.Add(std::string(tollmere::BGM_FOLDER) + "/" + std::string(Name(track)), bgm);
+    unfilled.push_back([bgm, track, &bank] { bgm->clip = bank.Get(track); });
+  }
   resources.AddTemplate(tollmere::SFX_SOURCE_PATH, tollmere::DefaultSoundSourceTemplate());
   resources.AddTemplate(tollmere::BGM_SOURCE_PATH, tollmere::DefaultMusicSourceTemplate());
+}
+
+void FillSounds() {
+  auto& unfilled = engine::Engine::Current().Service<UnfilledSounds>().fills;
+  for (auto& fill : unfilled) fill();
+  unfilled.clear();
 }
 
 }  // namespace content

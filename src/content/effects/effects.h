@@ -36,6 +36,10 @@ inline constexpr int WORLD = 0, INVASION = 1, VICTORY = 2;
 }  // namespace Bgm
 
 void RegisterEffects(engine::Resources& resources);
+// The sounds and music are registered at once, silent, while the sound bank renders them on a worker; FillSounds
+// gives each its clip, waiting for the worker if it has not finished. Start-up fills them before the first
+// island is built, behind the loading screen.
 void RegisterSounds(engine::Resources& resources);
+void FillSounds();
 
 }  // namespace content

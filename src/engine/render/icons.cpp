@@ -16,6 +16,11 @@ std::shared_ptr<RenderTexture> Icons::Portrait(std::shared_ptr<const Model> mode
   return image;
 }
 
-std::vector<Icons::Request> Icons::TakePending() { return std::exchange(pending_, {}); }
+std::vector<Icons::Request> Icons::TakePending(size_t most) {
+  if (most >= pending_.size()) return std::exchange(pending_, {});
+  std::vector<Request> taken(std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.begin() + long(most)));
+  pending_.erase(pending_.begin(), pending_.begin() + long(most));
+  return taken;
+}
 
 }  // namespace engine

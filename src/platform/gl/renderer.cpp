@@ -34,6 +34,9 @@ constexpr int SWEEP_EVERY = 120;          // frames between freeing meshes and t
 constexpr glm::vec4 OPEN_GROUND{10, 5, 5, 0};
 // Portraits: the model is framed to this size and seen from this far with this narrow a lens.
 constexpr float PORTRAIT_FRAME = 4, PORTRAIT_DISTANCE = 23, PORTRAIT_FOV = 12;
+// A screen or an island asks for a score of portraits at once: drawn a few a frame, they do not hold up the
+// first picture or make one long frame.
+constexpr size_t PORTRAITS_PER_FRAME = 2;
 
 // Runs of at least this many copies at rest of a small model are drawn as batches.
 constexpr uint32_t BATCH_MIN_RUN = 8;
@@ -401,7 +404,7 @@ struct GlRenderer::Impl {
   }
 
   void DrawPortraits() {
-    auto pending = icons.TakePending();
+    auto pending = icons.TakePending(PORTRAITS_PER_FRAME);
     if (pending.empty()) return;
     // The portrait camera looks along +z at the origin.
     glm::vec3 eye{0, 0, -PORTRAIT_DISTANCE};

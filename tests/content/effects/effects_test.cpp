@@ -48,12 +48,16 @@ TEST(SoundsTest, TheIdsTheRulesNameHaveSoundsAndTheWorldAndInvasionHaveMusic) {
   engine::Engine engine;
   auto& assets = engine.Service<engine::Resources>();
   RegisterSounds(assets);
+  FillSounds();
   std::set<int> sounds, music;
   for (auto& s : assets.LoadAll<tollmere::SFXObject>(tollmere::SFX_FOLDER)) {
     EXPECT_TRUE(s->clip && !s->clip->samples.empty()) << s->id;
     sounds.insert(s->id);
   }
-  for (auto& m : assets.LoadAll<tollmere::SFXObject>(tollmere::BGM_FOLDER)) music.insert(m->id);
+  for (auto& m : assets.LoadAll<tollmere::SFXObject>(tollmere::BGM_FOLDER)) {
+    EXPECT_TRUE(m->clip && !m->clip->samples.empty()) << m->id;
+    music.insert(m->id);
+  }
   for (int id : {Sfx::LEVEL_UP, Sfx::APPEAR, Sfx::EVOLVE, Sfx::CONFETTI, Sfx::HATCHING, Sfx::INVASION, Sfx::BUTTON,
                  Sfx::SUPPLY_DRAGON})
     EXPECT_TRUE(sounds.contains(id)) << id;

@@ -144,6 +144,20 @@ TEST(SoundBank, RendersEachOnceAndSharesIt) {
   EXPECT_EQ(a->sampleRate, engine::SYNTH_SAMPLE_RATE);
 }
 
+TEST(SoundBank, RendersAheadTheSameSoundsAsOnDemand) {
+  SoundBank ahead, onDemand;
+  std::vector<Sound> sounds;
+  std::vector<Music> songs;
+  for (int s = 0; s < int(Sound::Count); s++) sounds.push_back(Sound(s));
+  for (int m = 0; m < int(Music::Count); m++) songs.push_back(Music(m));
+  ahead.RenderAhead(sounds, songs);
+  for (int s = 0; s < int(Sound::Count); s++)
+    EXPECT_EQ(ahead.Get(Sound(s))->samples, onDemand.Get(Sound(s))->samples) << Name(Sound(s));
+  for (int m = 0; m < int(Music::Count); m++)
+    EXPECT_EQ(ahead.Get(Music(m))->samples, onDemand.Get(Music(m))->samples) << Name(Music(m));
+  EXPECT_EQ(ahead.Get(Sound::Coin), ahead.Get(Sound::Coin));
+}
+
 // To listen: TOLLMERE_SOUND_DIR=/some/dir test-content-sounds --gtest_filter=*Wav*
 TEST(Sounds, WriteEveryOneAsWavWhenAskedTo) {
   const char* dir = std::getenv("TOLLMERE_SOUND_DIR");

@@ -59,5 +59,22 @@ TEST_F(WorldTest, PortraitsAreSharedWhileHeldAndDrawnInTheOrderAsked) {
   EXPECT_EQ(icons.PendingCount(), 1u) << "a portrait nobody held is drawn anew";
 }
 
+TEST_F(WorldTest, PortraitsTakenAFewAtATimeKeepTheirOrder) {
+  auto& icons = engine::Icons::Of();
+  std::vector<std::shared_ptr<engine::Model>> models;
+  std::vector<std::shared_ptr<engine::RenderTexture>> images;
+  for (int i = 0; i < 5; i++) {
+    models.push_back(std::make_shared<engine::Model>());
+    images.push_back(icons.Portrait(models.back(), {0, 20, 0}));
+  }
+  std::vector<std::shared_ptr<engine::RenderTexture>> taken;
+  for (size_t expected : {2u, 2u, 1u, 0u}) {
+    auto some = icons.TakePending(2);
+    EXPECT_EQ(some.size(), expected);
+    for (auto& r : some) taken.push_back(r.image);
+  }
+  EXPECT_EQ(taken, images);
+}
+
 }  // namespace
 }  // namespace rendertest

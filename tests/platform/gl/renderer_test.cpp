@@ -170,6 +170,18 @@ TEST_F(RenderTest, APortraitFillsItsMiddleOnAClearGround) {
   EXPECT_EQ(renderer->Stats().portraits, 0) << "drawn once";
 }
 
+TEST_F(RenderTest, ManyPortraitsAreDrawnAFewAFrameUntilAllAre) {
+  std::vector<std::shared_ptr<engine::RenderTexture>> images;
+  for (int i = 0; i < 5; i++) images.push_back(engine::Icons::Of().Portrait(Ball(1, 0xFFE04A), {0, 20, 0}, 32));
+  std::vector<int> perFrame;
+  for (int f = 0; f < 4; f++) {
+    Frame();
+    perFrame.push_back(renderer->Stats().portraits);
+  }
+  EXPECT_EQ(perFrame, (std::vector<int>{2, 2, 1, 0}));
+  for (auto& image : images) EXPECT_EQ(image->drawn, 1u);
+}
+
 TEST_F(RenderTest, ALaterCameraWithASeeThroughClearDrawsOverTheFirst) {
   const int overlay = engine::Layers::Get("Overlay");
   auto& first = Look({0, 2, -12}, {0, 1, 0});
