@@ -32,6 +32,7 @@
 #include "game/foundation/data/level_up_reward_database.h"
 #include "game/foundation/screens_common/collectable_row.h"
 #include "game/goods/beacon.h"
+#include "game/hud/world_ui_scaling.h"
 #include "game/requirements/consume_controller.h"
 #include "game/requirements/requirement_handler.h"
 #include "game/requirements/requirements_ui.h"
@@ -205,6 +206,7 @@ tollmere::RequirementsUI& BuildRequirementBubble(engine::Scene& scene, engine::O
   root.SetActive(false);
   root.Add<engine::Canvas>(engine::CanvasSettings{.space = engine::CanvasSpace::World, .unitsPerPixel = UNITS_PER_PIXEL});
   root.Add<engine::RectTransform>(engine::RectSettings{.pivot = {.5f, 1}, .size = {BUBBLE_WIDTH, ROW_HEIGHT * 4}});
+  root.Add<tollmere::DistanceBaseScaler>();  // the bubble the player stands at reads best
   engine::PanelStyle style = styles::BUBBLE;
   style.pointer = POINTER;
   engine::Object& panel = scene.Create("Panel", &root);

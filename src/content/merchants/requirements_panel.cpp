@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/foundation/screens_common/collectable_row.h"
+#include "game/hud/world_ui_scaling.h"
 #include "game/requirements/requirements_ui.h"
 
 namespace content {
@@ -47,6 +48,7 @@ tollmere::RequirementsUI& AddRequirementsPanel(engine::Object& over, Requirement
                                                   .offset = settings.offset})
       .follow = over;
   root.Add<engine::RectTransform>(engine::RectSettings{.size = {BUBBLE.x, BUBBLE.y * 3}});
+  root.Add<tollmere::DistanceBaseScaler>();  // the bubble the player stands at reads best
   engine::Object& bubble = PanelAt(root, CENTRE, {0, 0}, BUBBLE, styles::BUBBLE, "Bubble");
   bubble.Get<engine::Panel>()->style.radius = 40;
 

@@ -114,10 +114,12 @@ void AlphaDragonController::FollowRenderer(AlphaDragonRenderer* renderer) {
     ui->GetObject().SetParent(point, false);
     ui->GetObject().SetLocalPosition({0, 0, 0});
   }
-  // A bubble that grows as the player comes near measures to the feeding zone, not to the model's middle.
-  if (point)
-    if (auto* scaler = point->Get<DistanceBaseScaler>())
-      if (Beacon* b = alphaDragonBeacon.Get()) scaler->collider = b->GetObject().Get<engine::Collider>();
+  // A bubble that grows as the player comes near measures to the feeding zone, not to the model's middle. The
+  // scaler sits on the bubble, or on the model's point that carries it.
+  DistanceBaseScaler* scaler = ui ? ui->GetObject().Get<DistanceBaseScaler>() : nullptr;
+  if (!scaler && point) scaler = point->Get<DistanceBaseScaler>();
+  if (scaler)
+    if (Beacon* b = alphaDragonBeacon.Get()) scaler->collider = b->GetObject().Get<engine::Collider>();
 }
 
 void AlphaDragonController::RequestLevelUp() {
