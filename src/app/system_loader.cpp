@@ -6,6 +6,7 @@
 #include "engine/device/device.h"
 #include "engine/render/render_world.h"
 #include "engine/storage/date.h"
+#include "game/ads/review.h"
 #include "game/foundation/data/alpha_dragon_database.h"
 #include "game/foundation/data/database_loader.h"
 #include "game/foundation/data/dragon_slot_database.h"
@@ -136,6 +137,7 @@ void SystemLoader::Start() {
   SetGraphicSetting(engine::CurrentDevice().MemoryMegabytes(), engine::CurrentDevice().SoftwareGraphics());
   GameConfig::LoadInstance();
   SetUpGameContext();
+  BriselPushNotification::Initialize();
   VersionManager::Initialize(TOLLMERE_VERSION);
 
   auto* context = GetObject().GetScene().FindComponent<SceneContext>(true);
