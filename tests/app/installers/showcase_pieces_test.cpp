@@ -20,6 +20,7 @@
 #include "game/foundation/loading/scene_context.h"
 #include "game/eggs/alpha_dragon_egg_place.h"
 #include "game/goods/beacon.h"
+#include "game/goods/collectable.h"
 #include "game/player/player.h"
 #include "game/player/player_breath_effects.h"
 #include "game/showcase/dragon_selector.h"
@@ -167,9 +168,10 @@ TEST(ShowcasePiecesTest, EachKeyAndSwitchDoesItsPieceInTheShowcase) {
        }},
       {"the character is burnt", [&](engine::Engine&) {
          const auto& burnt = island.Find<BurnPlayer>()->burntMaterial.tint;
+         // The character itself: the goods it has picked up since the fire are not burnt.
          seen.burnt = true;
          for (auto* r : player()->GetObject().GetAllInChildren<engine::MeshRenderer>())
-           seen.burnt = seen.burnt && r->material.tint == burnt;
+           if (!r->GetObject().GetInParent<Collectable>()) seen.burnt = seen.burnt && r->material.tint == burnt;
          return true;
        }},
       Shot(visit, "burnt"),
