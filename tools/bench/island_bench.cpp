@@ -5,8 +5,9 @@
 // from what was saved.
 //
 // BM_TenthIslandFrame: whole frames, drawn offscreen at 540 x 960; counters for the frame (median, worst), the
-// simulation and the drawing's submission on the main thread, draw calls, triangles and resident memory; with
-// TOLLMERE_ISLAND_PNG naming a file, the first frame measured is saved there.
+// simulation and the drawing's submission on the main thread (its time, and the thread's own CPU in it), draw
+// calls, triangles and resident memory; with TOLLMERE_ISLAND_PNG naming a file, the first frame measured is saved
+// there.
 // BM_TenthIslandSimulation: the same frames undrawn; the simulated frame on its own.
 // BM_TenthIslandLongPlay: two hours of game time undrawn, resident memory sampled every ten minutes.
 // BM_IslandChanges: twenty changes between islands 9 and 10, resident memory after each.
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -49,6 +51,7 @@
 #include "game/workplaces/dragon_work_place.h"
 #include "game/workplaces/transport.h"
 #include "platform/gl/renderer.h"
+#include "triangle_tally.h"
 
 namespace {
 
@@ -65,8 +68,15 @@ constexpr glm::vec2 STICK_REST{270, 720};
 constexpr float STICK_PUSH = 60;         // pixels from the rest
 constexpr float TURN_DEGREES_PER_S = 60;  // the player runs a circle of a few metres
 constexpr float SAVE_EVERY_SECONDS = 5;   // as often as play may ask for a save
+constexpr int TALLY_ROWS = 30;          // objects the triangle tally lists
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+// CPU time this thread has used: a wait for the GL's own threads costs none of it.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 double ResidentMiB() {
   long pages = 0, resident = 0;
@@ -147,17 +157,21 @@ class FullIsland : public app::FrameDriver {
   bool WantsDrawing() override {
     simMs_ = Ms(Clock::now() - frameStart_);
     drawStart_ = Clock::now();
+    drawCpuStart_ = ThreadCpuMs();
     return drawing_ && phase_ == Phase::Playing;
   }
   void Drawn(const platform::FrameStats& world, int uiDrawCalls) override {
     submitMs = Ms(Clock::now() - drawStart_);
+    submitCpuMs = ThreadCpuMs() - drawCpuStart_;
     stats = world;
     uiDraws = uiDrawCalls;
   }
-  // The first island frame drawn, as a PNG when TOLLMERE_ISLAND_PNG names a file.
+  // The first island frame drawn, as a PNG when TOLLMERE_ISLAND_PNG names a file; with TOLLMERE_TRIANGLE_TALLY
+  // set, where its triangles go, on the error stream.
   void AfterDrawing(glm::ivec2 screen) override {
     const char* path = std::getenv("TOLLMERE_ISLAND_PNG");
     if (path && !shot_) platform::GlRenderer::SavePng(path, screen);
+    if (std::getenv("TOLLMERE_TRIANGLE_TALLY") && !shot_) bench::PrintTriangleTally(stderr, TALLY_ROWS);
     shot_ = true;
   }
   void BeforeFrame(engine::Engine& engine, engine::PointerInput& pointers) override {
@@ -214,7 +228,8 @@ class FullIsland : public app::FrameDriver {
   // What the last drawing did.
   platform::FrameStats stats;
   int uiDraws = 0;
-  double submitMs = 0;
+  double submitMs = 0;     // from asking to draw until the last call is handed over, waits included
+  double submitCpuMs = 0;  // the main thread's own work in that time
   std::string failed;
   int refills = 0;  // times the island was cleared and made again
 
@@ -278,6 +293,7 @@ class FullIsland : public app::FrameDriver {
   double settleUntil_ = 0, nextSave_ = 0, startedAt_ = -1;
   int setupFrames_ = 0;
   Clock::time_point frameStart_ = Clock::now(), drawStart_ = Clock::now();
+  double drawCpuStart_ = 0;
   double simMs_ = 0;
 };
 
@@ -331,7 +347,7 @@ int Run(app::FrameDriver& driver, benchmark::State& state) {
 constexpr int BUSY_SAMPLE_EVERY = 60;
 
 void TenthIsland(benchmark::State& state, bool drawing) {
-  std::vector<double> frames, sims, submits;
+  std::vector<double> frames, sims, submits, submitCpus;
   double worst = 0, draws = 0, triangles = 0, meshes = 0;
   Busy busy;
   Clock::time_point last{};
@@ -346,7 +362,7 @@ void TenthIsland(benchmark::State& state, bool drawing) {
     last = now;
     if (!state.KeepRunning()) return false;
     state.PauseTiming();
-    if (started && drawing) submits.push_back(island.submitMs);
+    if (started && drawing) submits.push_back(island.submitMs), submitCpus.push_back(island.submitCpuMs);
     if (started && drawing) {
       draws += island.stats.batches + island.uiDraws;
       triangles += island.stats.triangles;
@@ -367,6 +383,7 @@ void TenthIsland(benchmark::State& state, bool drawing) {
   state.counters["sim_worst_ms"] = sims.empty() ? 0 : *std::max_element(sims.begin(), sims.end());
   if (drawing) {
     state.counters["submit_median_ms"] = Median(submits);
+    state.counters["submit_cpu_median_ms"] = Median(submitCpus);
     state.counters["draw_calls"] = draws / n;
     state.counters["triangles"] = triangles / n;
     state.counters["meshes"] = meshes / n;

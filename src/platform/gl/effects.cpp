@@ -13,6 +13,8 @@ bool Effects::Build(std::string& error) {
   if (!sprites_) return false;
   ribbons_ = Program::Build("ribbons", shaders::RIBBON_VERTEX, shaders::RIBBON_FRAGMENT, error);
   if (!ribbons_) return false;
+  ribbonView_ = ribbons_["uView"];
+  spriteView_ = sprites_["uView"], spriteRight_ = sprites_["uRight"], spriteUp_ = sprites_["uUp"];
 
   spriteArray_ = MakeVertexArray();
   spriteBuffer_ = MakeBuffer();
@@ -109,20 +111,20 @@ int Effects::Draw(const engine::RenderWorld& world, const glm::mat4& view, const
   glDisable(GL_CULL_FACE);
   if (!ribbonData_.empty()) {
     ribbons_.Use();
-    glUniformMatrix4fv(ribbons_["uView"], 1, GL_FALSE, &viewProjection[0][0]);
+    glUniformMatrix4fv(ribbonView_, 1, GL_FALSE, &viewProjection[0][0]);
     glBindVertexArray(ribbonArray_.Id());
     glBindBuffer(GL_ARRAY_BUFFER, ribbonBuffer_.Id());
-    glBufferData(GL_ARRAY_BUFFER, ribbonData_.size() * sizeof(RibbonVertex), ribbonData_.data(), GL_STREAM_DRAW);
+    Stream(GL_ARRAY_BUFFER, ribbonData_.data(), ribbonData_.size() * sizeof(RibbonVertex));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(ribbonData_.size()));
   }
   if (!spriteData_.empty()) {
     sprites_.Use();
-    glUniformMatrix4fv(sprites_["uView"], 1, GL_FALSE, &viewProjection[0][0]);
-    glUniform3fv(sprites_["uRight"], 1, &right.x);
-    glUniform3fv(sprites_["uUp"], 1, &up.x);
+    glUniformMatrix4fv(spriteView_, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3fv(spriteRight_, 1, &right.x);
+    glUniform3fv(spriteUp_, 1, &up.x);
     glBindVertexArray(spriteArray_.Id());
     glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer_.Id());
-    glBufferData(GL_ARRAY_BUFFER, spriteData_.size() * sizeof(Sprite), spriteData_.data(), GL_STREAM_DRAW);
+    Stream(GL_ARRAY_BUFFER, spriteData_.data(), spriteData_.size() * sizeof(Sprite));
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(spriteData_.size()));
   }
   glDepthMask(GL_TRUE);

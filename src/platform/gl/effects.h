@@ -30,6 +30,8 @@ class Effects {
                  const std::vector<glm::vec4>& colours, glm::vec3 eye);
 
   Program sprites_, ribbons_;
+  // Looked up once: asking GL during a frame can make the caller wait for the drawing queued before it.
+  GLint ribbonView_ = -1, spriteView_ = -1, spriteRight_ = -1, spriteUp_ = -1;
   VertexArray spriteArray_, ribbonArray_;
   Buffer spriteBuffer_, ribbonBuffer_;
   std::vector<Sprite> spriteData_;

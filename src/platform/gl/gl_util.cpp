@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -218,6 +219,14 @@ std::string Error(std::string_view where) {
 }  // namespace platform::gl
 
 namespace platform::gl {
+
+void Stream(GLenum target, const void* data, size_t bytes) {
+  constexpr size_t PIECE = 4096;
+  glBufferData(target, GLsizeiptr(bytes), nullptr, GL_STREAM_DRAW);
+  const auto* from = static_cast<const uint8_t*>(data);
+  for (size_t done = 0; done < bytes; done += PIECE)
+    glBufferSubData(target, GLintptr(done), GLsizeiptr(std::min(PIECE, bytes - done)), from + done);
+}
 
 bool IsSoftwareRasteriser(std::string_view renderer) {
   std::string name(renderer);

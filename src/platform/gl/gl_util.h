@@ -104,6 +104,11 @@ class Target {
   int samples_ = 0;
 };
 
+// Gives the buffer bound to `target` new storage of `bytes` and fills it from `data`, in pieces small enough that
+// a driver running GL on a thread of its own copies them into its queue instead of waiting for the drawing
+// queued before; a frame's stream of instances or vertices then never holds up the caller.
+void Stream(GLenum target, const void* data, size_t bytes);
+
 // Reads the bound framebuffer's pixels, top row first, as RGBA.
 std::vector<uint8_t> ReadPixels(glm::ivec2 size);
 // Writes RGBA pixels, top row first, to a PNG file; false if it cannot.

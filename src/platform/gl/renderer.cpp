@@ -42,7 +42,6 @@ constexpr size_t PORTRAITS_PER_FRAME = 2;
 constexpr uint32_t BATCH_MIN_RUN = 8;
 constexpr int MOST_COPIES = 512;            // a batch's block of instances: 48 KB
 constexpr GLuint COPIES_BINDING = 0;        // the uniform block binding the batches read
-constexpr size_t FIRST_INSTANCE_ROOM = 1024;
 
 // One mesh to draw in a pass; small, since they are sorted every frame.
 struct Item {
@@ -124,7 +123,7 @@ struct GlRenderer::Impl {
   std::vector<Item> items, colour, inked, casters;
   std::vector<Run> runs;
   std::vector<engine::Camera*> cameras;
-  size_t instanceRoom = 0;   // instances the buffer holds
+  std::vector<Instance> instanceData;  // the frame's instances, kept so that a frame need not allocate
   int mostCopies = 0;        // a batch's block of instances
   uint32_t alignCopies = 1;  // a block starts at a multiple of this many instances
   uint64_t passes = 0;
@@ -239,20 +238,11 @@ struct GlRenderer::Impl {
   // Writes every planned draw's instances into the buffer, which is given new storage each frame rather than
   // waited on. A batch's block always reads a whole block's worth: the buffer keeps that much spare.
   void FillInstances(uint32_t instanceCount) {
-    size_t needed = instanceCount + size_t(std::max(mostCopies, 1));
-    glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
-    if (needed > instanceRoom) {
-      instanceRoom = std::max({needed, instanceRoom * 2, FIRST_INSTANCE_ROOM});
-      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceRoom * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
-    }
-    if (instanceCount == 0) return;
-    auto* out = static_cast<Instance*>(glMapBufferRange(
-        GL_ARRAY_BUFFER, 0, GLsizeiptr(instanceRoom * sizeof(Instance)),
-        GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT | GL_MAP_UNSYNCHRONIZED_BIT));
-    if (!out) return;
+    instanceData.resize(instanceCount + size_t(std::max(mostCopies, 1)));
     for (const Run& run : runs)
-      for (uint32_t k = 0; k < run.count; k++) out[run.first + k] = InstanceOf(*run.item[k].renderer);
-    glUnmapBuffer(GL_ARRAY_BUFFER);
+      for (uint32_t k = 0; k < run.count; k++) instanceData[run.first + k] = InstanceOf(*run.item[k].renderer);
+    glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
+    Stream(GL_ARRAY_BUFFER, instanceData.data(), instanceData.size() * sizeof(Instance));
   }
 
   // Makes `shader` current, with this pass's uniforms sent to it once.

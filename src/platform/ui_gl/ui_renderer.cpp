@@ -38,7 +38,6 @@ struct UiRenderer::Impl {
   GLint toClip = -1;
   gl::VertexArray vertices;
   gl::Buffer quadBuffer;
-  size_t quadRoom = 0;
   gl::Texture white, atlas;
   glm::ivec2 atlasSize{0};
   uint64_t atlasVersion = 0;
@@ -215,13 +214,10 @@ struct UiRenderer::Impl {
     batches.back().count = quads.size() - batches.back().first;
   }
 
+  // New storage every frame: the driver need not wait for the last frame's draws to finish with the old.
   void Upload() {
     glBindBuffer(GL_ARRAY_BUFFER, quadBuffer.Id());
-    size_t bytes = quads.size() * sizeof(Quad);
-    if (bytes > quadRoom) quadRoom = std::max(bytes, quadRoom * 2);
-    // New storage every frame: the driver need not wait for the last frame's draws to finish with the old.
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quadRoom), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), quads.data());
+    gl::Stream(GL_ARRAY_BUFFER, quads.data(), quads.size() * sizeof(Quad));
   }
 
   void Submit() {
