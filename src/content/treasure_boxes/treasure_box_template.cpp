@@ -29,6 +29,9 @@ constexpr float GRID_TURN = 180;  // the boxes face the player walking up the is
 constexpr glm::ivec3 GRID_SIZE{3, 1, 3};
 constexpr vec3 GRID_SPACING{2.2f, 1, 2.2f};
 constexpr float BOX_SCALE = 1.4f;  // a treasure stands out among the crates and barrels
+// Nine outlined boxes stand in view at once, drawn twice each: coarser than the props, which they do not show at
+// phone size.
+constexpr float BOX_DETAIL = .45f;
 constexpr vec3 COLLIDER = vec3(1.1f, .9f, .8f) * BOX_SCALE;
 constexpr vec3 LID_HINGE{0, .56f, -.36f}, GLOW_AT{0, .56f, 0};
 constexpr float LID_OPEN = -112, OPEN_AT = .35f, SHINE_AT = .8f;
@@ -62,8 +65,8 @@ std::shared_ptr<const engine::Timeline> Opening() {
 }
 
 engine::Template BoxTemplate(ModelLibrary& models) {
-  auto chest = models.Cached("treasure-box:chest", [] { return BuildTreasureChest(PROP_DETAIL); });
-  auto lidModel = models.Cached("treasure-box:lid", [] { return BuildTreasureLid(PROP_DETAIL); });
+  auto chest = models.Cached("treasure-box:chest", [] { return BuildTreasureChest(BOX_DETAIL); });
+  auto lidModel = models.Cached("treasure-box:lid", [] { return BuildTreasureLid(BOX_DETAIL); });
   auto glowModel = models.Cached("treasure-box:glow", [] { return BuildTreasureGlow(PROP_DETAIL); });
   return [chest, lidModel, glowModel](engine::Object* parent) -> engine::Object& {
     engine::Scene& scene = parent ? parent->GetScene() : *engine::Engine::Current().scenes.Active();

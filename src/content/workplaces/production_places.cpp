@@ -45,6 +45,8 @@ constexpr float POND_RADIUS = 3;
 constexpr int POND_FISH = 10;  // more than any pond's table keeps in the water
 constexpr float FISH_REST_DEPTH = .05f, FISH_WIGGLE = 25, FISH_WIGGLE_TIME = .45f;
 constexpr int STATIONS = 3;  // a grill's slots at most
+// Three grills stand in a row, their stones and bars small at phone size: coarser than the props around them.
+constexpr float GRILL_DETAIL = .5f;
 
 void AddWater(Kit& k) {
   // A rim of stones round clear water, deeper towards the middle.
@@ -157,7 +159,7 @@ bool BuildConverter(PlaceBuild& b, const Place& place, const ConverterLook& look
   auto& expander = root.Add<tollmere::GrillSlotExpander>();
   expander.postStockTransform = post;
   auto stationModel = look.chest ? Model(b.models, "freezer:chest", AddFreezerBox)
-                                 : b.models.Cached("prop:work-grill", [] { return BuildProp(Prop::Grill, PROP_DETAIL); });
+                                 : b.models.Cached("prop:work-grill:row", [] { return BuildProp(Prop::Grill, GRILL_DETAIL); });
   for (int i = 0; i < STATIONS; i++) {
     engine::Object& station = b.scene.Create(fmt::format("Station {}", i), &row);
     station.SetLocalPosition({float(i) * tollmere::GrillSlotExpander::GRILL_WIDTH, 0, 0});

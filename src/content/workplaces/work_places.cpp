@@ -50,7 +50,9 @@ using Shared = ModelLibrary::Shared;
 constexpr float PIG_MASS = 50, PIG_RADIUS = .55f, PIG_SPEED = 1.6f;
 constexpr float TREE_RADIUS = .45f, TREE_HEIGHT = 2.4f;
 // Every tree of a farm hangs five fruits, many farms in view at once: coarser than the props around them.
-constexpr float HANGING_FRUIT_DETAIL = .4f;
+constexpr float HANGING_FRUIT_DETAIL = .3f;
+// A dozen trees and more stand in view, each a score of leaf tubes that read as one crown at phone size.
+constexpr float CANOPY_DETAIL = .45f;
 constexpr float ZONE_RADIUS = 1.1f, MARKER_SIZE = 2.2f;
 constexpr int TREE_RESERVE = 14;  // the most trees a farm's table asks for
 constexpr float TREE_SPACING = 2.6f;
@@ -210,7 +212,7 @@ tollmere::FruitTree& AddTree(PlaceBuild& b, engine::Object& parent, int i) {
   o.Add<engine::CapsuleCollider>(engine::CapsuleShape{.radius = TREE_RADIUS, .height = TREE_HEIGHT,
                                                        .center = {0, TREE_HEIGHT / 2, 0}});
   Put(b.scene, o, "Bed", b.models.Cached("prop:fruit-bed", [] { return BuildProp(Prop::FruitBed, PROP_DETAIL); }));
-  engine::Object& model = Put(b.scene, o, "Model", Model(b.models, "fruit-tree:canopy", AddCanopy));
+  engine::Object& model = Put(b.scene, o, "Model", Model(b.models, "fruit-tree:canopy", AddCanopy, CANOPY_DETAIL));
   engine::Object& fruit = b.scene.Create("Fruit", &model);
   engine::Object& full = Put(b.scene, fruit, "Full", Model(b.models, "fruit-tree:fruit-full", [](Kit& k) {
                                AddHangingFruit(k, true);
