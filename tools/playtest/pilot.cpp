@@ -246,6 +246,11 @@ void Pilot::BeforeFrame(engine::Engine& engine, engine::PointerInput& pointers) 
     playableWorld_ = view.worldNumber;
     Tell(nlohmann::json{{"t", total}, {"reached", view.worldNumber}}.dump());
     Shoot(fmt::format("world {} playable", view.worldNumber));
+    alphaLevelSeen_ = view.alphaLevel;
+  }
+  if (view.Playable() && view.alphaLevel > alphaLevelSeen_) {
+    alphaLevelSeen_ = view.alphaLevel;
+    Tell(nlohmann::json{{"t", total}, {"level", view.alphaLevel}, {"world", view.worldNumber}}.dump());
   }
   if (end_) return;
   if (view.Playable() && view.worldNumber >= options_.untilWorld)

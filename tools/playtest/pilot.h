@@ -82,6 +82,7 @@ class Pilot : public app::FrameDriver {
   std::string paid_;
   double paidAt_ = 0;
   int playableWorld_ = 0;
+  int alphaLevelSeen_ = -1;  // on the playable world, to tell each level-up once
   bool wasLocked_ = false;
   bool tapLifted_ = false;  // a tap went up this frame
   std::map<std::string, double> screensSince_;  // screens with buttons, and since when

@@ -11,6 +11,11 @@ void Report::Reached(int w, double at) {
   islands.push_back({w, at});
 }
 
+void Report::LevelUp(int w, int level, double at) {
+  for (IslandReached& i : islands)
+    while (i.world == w && int(i.levelUps.size()) < level) i.levelUps.push_back(std::max(0.0, at - i.gameSeconds));
+}
+
 double Report::Took(size_t i) const {
   if (i >= islands.size()) return 0;
   double until = i + 1 < islands.size() ? islands[i + 1].gameSeconds : gameSeconds;
@@ -35,6 +40,7 @@ std::string Report::ToJson() const {
     j["islands"].push_back({{"world", islands[i].world},
                             {"game_seconds", islands[i].gameSeconds},
                             {"took", Took(i)},
+                            {"level_ups", islands[i].levelUps},
                             {"left", i + 1 < islands.size()}});
   return j.dump(2) + "\n";
 }

@@ -10,6 +10,7 @@ namespace playtest {
 struct IslandReached {
   int world = 0;
   double gameSeconds = 0;  // since the playtest began, over every life
+  std::vector<double> levelUps;  // game seconds from the arrival to each alpha level-up, in order
 };
 
 struct Report {
@@ -28,6 +29,8 @@ struct Report {
 
   // Records an island once, when it is first seen playable.
   void Reached(int world, double at);
+  // Records the alpha dragon's reaching a level on an island, once.
+  void LevelUp(int world, int level, double at);
   // Game seconds from an island's arrival to the next one's, or to the end for the island played last.
   double Took(size_t island) const;
   std::string ToJson() const;

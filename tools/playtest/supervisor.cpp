@@ -47,6 +47,10 @@ void Listen(int fd, pid_t pid, double offset, Report& report, Life& life) {
       report.Reached(j["reached"].get<int>(), life.lastT);
       std::printf("[%8.1f s] world %d is playable\n", life.lastT, j["reached"].get<int>());
     }
+    if (j.contains("level")) {
+      report.LevelUp(j["world"].get<int>(), j["level"].get<int>(), life.lastT);
+      std::printf("[%8.1f s] world %d: alpha level %d\n", life.lastT, j["world"].get<int>(), j["level"].get<int>());
+    }
     if (j.contains("error") && int(report.errorLines.size()) < ERROR_LINES_KEPT)
       report.errorLines.push_back(j["error"].get<std::string>());
     if (j.contains("tap")) std::printf("[%8.1f s] tap %s on %s\n", life.lastT, j["tap"].get<std::string>().c_str(),
@@ -151,9 +155,13 @@ int Supervise(const Options& o, Report& report) {
   std::string screens;
   for (auto& [kind, n] : report.screens) screens += fmt::format("{}{} {}", screens.empty() ? "" : ", ", kind, n);
   std::printf("  screens seen: %s\n", screens.empty() ? "none" : screens.c_str());
-  for (size_t i = 0; i < report.islands.size(); i++)
-    std::printf("  island %d: %.0f game seconds%s\n", report.islands[i].world, report.Took(i),
+  for (size_t i = 0; i < report.islands.size(); i++) {
+    std::string levels;
+    for (double at : report.islands[i].levelUps) levels += fmt::format(" {:.0f}", at);
+    std::printf("  island %d: %.0f game seconds%s%s%s\n", report.islands[i].world, report.Took(i),
+                levels.empty() ? "" : ", levels at", levels.c_str(),
                 i + 1 < report.islands.size() ? "" : " (still on it)");
+  }
   if (!report.where.empty()) std::printf("  %s\n", report.where.c_str());
   for (const std::string& e : report.errorLines) std::printf("  error: %s\n", e.c_str());
   return report.goalReached && report.errors == 0 ? 0 : 1;
