@@ -348,7 +348,7 @@ constexpr int BUSY_SAMPLE_EVERY = 60;
 
 void TenthIsland(benchmark::State& state, bool drawing) {
   std::vector<double> frames, sims, submits, submitCpus;
-  double worst = 0, draws = 0, triangles = 0, meshes = 0;
+  double worst = 0, draws = 0, triangles = 0, meshes = 0, casters = 0;
   Busy busy;
   Clock::time_point last{};
   bool started = false;
@@ -367,6 +367,7 @@ void TenthIsland(benchmark::State& state, bool drawing) {
       draws += island.stats.batches + island.uiDraws;
       triangles += island.stats.triangles;
       meshes += island.stats.meshes;
+      casters += island.stats.casters;
     }
     if (frames.size() % BUSY_SAMPLE_EVERY == 0) busy.Sample();
     started = true;
@@ -387,6 +388,7 @@ void TenthIsland(benchmark::State& state, bool drawing) {
     state.counters["draw_calls"] = draws / n;
     state.counters["triangles"] = triangles / n;
     state.counters["meshes"] = meshes / n;
+    state.counters["shadow_casters"] = casters / n;
   }
   state.counters["resident_MiB"] = ResidentMiB();
   state.counters["refills"] = island.refills;

@@ -29,6 +29,9 @@ constexpr float INK_SWELL = .038f;
 constexpr float SHADOW_DEPTH = 60;        // how far above and below the ground the shadow map reaches
 constexpr float TOY_BLUR = 1, GROUND_BLUR = 1.25f;  // shadow taps apart, in shadow texels
 constexpr float FAR_TARGET = 40;          // where a camera looking above the horizon is taken to look
+constexpr float LOWEST_GROUND = -2;       // no shadow falls below this: the sea floor under the shallows
+constexpr float LOWEST_SUN = .2f;         // a sun lower than this is taken as this high, so shadows stay bounded
+constexpr float SHADOW_SPARE = .5f;       // a caster's swept box grows by this for the shadow's soft edge and lift
 constexpr int SWEEP_EVERY = 120;          // frames between freeing meshes and targets nobody holds
 // Without a ground map: deep sea and plain grass, no path, no pond, no contact shade.
 constexpr glm::vec4 OPEN_GROUND{10, 5, 5, 0};
@@ -315,6 +318,12 @@ struct GlRenderer::Impl {
            glm::lookAtLH(centre, centre - sun, up);
   }
 
+  // A box with the ground its shadow can fall on: the box swept away from the sun down to the lowest ground.
+  static engine::Bounds WithShadow(const engine::Bounds& b, glm::vec3 sun) {
+    glm::vec3 fall = -sun / std::max(sun.y, LOWEST_SUN) * std::max(b.max.y - LOWEST_GROUND, 0.f);
+    return {glm::min(b.min, b.min + fall) - SHADOW_SPARE, glm::max(b.max, b.max + fall) + SHADOW_SPARE};
+  }
+
   // Where the camera looks at the ground: the shadow map is centred there.
   static glm::vec3 GroundTarget(glm::vec3 eye, glm::vec3 forward) {
     if (forward.y < -.05f) return eye + forward * (-eye.y / forward.y);
@@ -331,6 +340,7 @@ struct GlRenderer::Impl {
     Pass pass{camera.Projection(aspect) * view, {}, camera.Eye(), glm::vec2(size), shadows};
     pass.sunView = SunView(GroundTarget(pass.eye, camera.GetObject().Forward()));
     engine::Frustum seen(pass.viewProjection), sunSeen(pass.sunView);
+    glm::vec3 sun = glm::normalize(world.settings.sun);
 
     items.clear(), colour.clear(), inked.clear(), casters.clear(), runs.clear();
     world.Meshes().Each([&](const engine::MeshRenderer& r) {
@@ -338,7 +348,11 @@ struct GlRenderer::Impl {
       bool posed = r.Posed();
       engine::Bounds bounds = r.WorldBounds(posed);
       uint8_t uses = 0;
-      if (shadows && r.castsShadows && r.material.surface == Surface::Toy && sunSeen.Sees(bounds)) uses |= CASTS;
+      // A caster whose shadow cannot reach the view is left out of the shadow map: the map reaches well past
+      // the view's edges, and most of what stands there would be drawn for nothing.
+      if (shadows && r.castsShadows && r.material.surface == Surface::Toy && sunSeen.Sees(bounds) &&
+          seen.Sees(WithShadow(bounds, sun)))
+        uses |= CASTS;
       if (seen.Sees(bounds))
         uses |= r.outlined ? SHOWS | INKED : SHOWS;
       else

@@ -74,6 +74,19 @@ TEST_F(RenderTest, LeavesOutWhatTheCameraCannotSee) {
   EXPECT_EQ(renderer->Stats().culled, 3);
 }
 
+TEST_F(RenderTest, CastsShadowsOnlyFromWhatCanShadeTheView) {
+  // Looking down on a strip about 9 units wide; the sun, up to the left, throws shadows to the right.
+  Look({0, 30, -1}, {0, 0, 0});
+  Settings().shadows = true;
+  auto ball = Ball();
+  Put(ball, {0, 0, 0});   // in view
+  Put(ball, {-8, 8, 0});  // out of view on the left, high: its shadow falls into the view
+  Put(ball, {8, 8, 0});   // out of view on the right: its shadow falls further right
+  Frame();
+  EXPECT_EQ(renderer->Stats().meshes, 1);
+  EXPECT_EQ(renderer->Stats().casters, 2);
+}
+
 TEST_F(RenderTest, CopiesOfAModelShareOneDrawPerPass) {
   Look({0, 20, -30}, {0, 0, 0});
   Settings().shadows = false;
