@@ -9,6 +9,7 @@
 #include "game/alpha/alpha_dragon_controller.h"
 #include "game/alpha/alpha_dragon_evolution.h"
 #include "game/alpha/showcase_alpha.h"
+#include "game/debug/world_debuggers.h"
 #include "game/eggs/dragon_egg_carrier.h"
 #include "game/eggs/dragon_egg_manager.h"
 #include "game/eggs/dragon_egg_receiver.h"
@@ -47,7 +48,13 @@ using namespace tollmere;
 
 namespace {
 constexpr int CORRECTION_FIRST = -999, CONTROLLER_ORDER = -100;
-}
+
+// The showcase has no debug panel, yet its recordings end an invasion with key S as the islands' panel does.
+class ShowcaseInvasionKey {
+ public:
+  void Inject(InvasionEventFirer::Debugger& page) { page.ListenWithoutPanel(); }
+};
+}  // namespace
 
 void WorldInstaller_Ad_MultiAlpha::Install(engine::Container& c) {
   c.Bind<World>().WithArguments(worldId, GameContext::Current().CurrentSceneId);
@@ -129,6 +136,7 @@ void WorldInstaller_Ad_MultiAlpha::InstallInvasionSystem(engine::Container& c) {
   c.Bind<InvasionEventRewardSequence>().NonLazy();
   c.Bind<CreatureSpawner>().FromSceneAll();
   BindInvasionDebugger(c);
+  c.Bind<ShowcaseInvasionKey>().NonLazy();
 }
 
 ConfigurableDataProviderInstaller ShowcaseDataProviders(World world) {

@@ -35,7 +35,7 @@ float InvasionEventFirer::Debugger::TimeLeft() const {
 }
 
 void InvasionEventFirer::Debugger::Tick() {
-  if (!loader_ || !firer_ || !engine::Engine::Current().Service<engine::KeyInput>().Down(KILL_KEY)) return;
+  if ((!loader_ && !withoutPanel_) || !firer_ || !engine::Engine::Current().Service<engine::KeyInput>().Down(KILL_KEY)) return;
   for (CreatureSpawner* spawner : firer_->Controller().CreatureSpawners()) spawner->KillAll();
 }
 

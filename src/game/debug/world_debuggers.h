@@ -51,9 +51,12 @@ class InvasionEventFirer::Debugger : public WorldDebugPage {
   float TimeLeft() const;  // seconds until the next invasion
   // With the panel there, key S kills every creature of every spawn point: the invasion ends at once.
   void Tick();
+  // The showcase records without the panel: its key works there all the same.
+  void ListenWithoutPanel() { withoutPanel_ = true; }
 
  private:
   InvasionEventFirer* firer_ = nullptr;
+  bool withoutPanel_ = false;
 };
 
 }  // namespace tollmere

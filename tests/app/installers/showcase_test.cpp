@@ -28,6 +28,7 @@
 #include "game/goods/beacon.h"
 #include "game/goods/collectable.h"
 #include "game/goods/collectable_manager.h"
+#include "game/invasions/creature.h"
 #include "game/invasions/invasion_controller.h"
 #include "game/merchants/egg_merchant_ad.h"
 #include "game/player/fishing_controller_ad.h"
@@ -85,7 +86,7 @@ struct Seen {
   int alphas = 0, effectsPerRequest = -1;
   float walked = 0;
   int roastsBefore = 0, roastsAfter = 0;
-  bool invaded = false, creaturesAtOnce = false, stickFree = false;
+  bool invaded = false, creaturesAtOnce = false, stickFree = false, endedByKey = false;
   std::vector<int> levelsAfterFeeding;
   std::string sceneFile;
   bool fishing = false, scripted = false;
@@ -251,6 +252,17 @@ TEST(ShowcaseTest, TheShowcasePlaysOnItsOwnDataWithEveryEffectOnce) {
          return true;
        }},
       Shot(visit, "invasion"),
+      {"key S ends it", [&](engine::Engine&) {
+         visit->Press('s');
+         return true;
+       }},
+      {"", [](engine::Engine&) { return true; }},  // the key reaches the frame after this step
+      {"no creature is left", [&](engine::Engine&) {
+         auto& controller = island.Container()->Resolve<InvasionEventController>();
+         seen.endedByKey = !controller.IsDuringInvasion.Value();
+         for (Creature* c : controller.GetCreatureList()) seen.endedByKey = seen.endedByKey && !c->IsAlive();
+         return true;
+       }},
   });
   fs::path data = fs::temp_directory_path() / fs::path("tollmere-showcase-test-" + std::to_string(::getpid()));
   fs::remove_all(data);
@@ -281,6 +293,7 @@ TEST(ShowcaseTest, TheShowcasePlaysOnItsOwnDataWithEveryEffectOnce) {
   EXPECT_TRUE(seen.invaded);
   EXPECT_TRUE(seen.creaturesAtOnce);
   EXPECT_TRUE(seen.stickFree) << "no intro holds the player while the creatures come";
+  EXPECT_TRUE(seen.endedByKey) << "key S kills every creature and the invasion is over";
   ASSERT_FALSE(seen.levelsAfterFeeding.empty());
   EXPECT_EQ(seen.levelsAfterFeeding.front(), 1);
   for (size_t i = 1; i < seen.levelsAfterFeeding.size(); i++) EXPECT_EQ(seen.levelsAfterFeeding[i], 0) << "dragon " << i;
