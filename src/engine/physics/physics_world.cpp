@@ -45,6 +45,9 @@ bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProx
 PhysicsWorldImpl::PhysicsWorldImpl() {
   world.setGravity(Bt(PhysicsWorld::DEFAULT_GRAVITY));
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+  // Each step refreshes the bounds of what is awake only: static colliders sleep and have theirs refreshed when
+  // they are moved, so a land of hundreds of them costs nothing while it stands still.
+  world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
@@ -220,6 +223,7 @@ void PhysicsWorldImpl::PlaceCollider(Collider& c) {
   s.object->setFriction(FRICTION);
   s.tag = {.body = nullptr, .collider = &s, .layer = o.Layer(), .trigger = c.IsTrigger(), .dynamic = false};
   s.object->setUserPointer(&s.tag);
+  s.object->setActivationState(ISLAND_SLEEPING);  // never woken: it moves only when the game moves it
   world.addCollisionObject(s.object.get(), FIXED, MOVING);
   s.poseVersion = o.PoseVersion();
   s.body = nullptr;
@@ -433,6 +437,7 @@ void PhysicsWorldImpl::BeforeStep() {
       Forget(s.object.get());  // pairs keep algorithms made for the old shape
     }
     s.object->setWorldTransform(ColliderPose(*c));
+    if (!s.object->isActive()) world.updateSingleAabb(s.object.get());
   }
 }
 

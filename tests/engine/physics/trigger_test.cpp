@@ -15,6 +15,30 @@ TEST_F(PhysicsTest, BothSidesHearABodyCrossAZone) {
   EXPECT_EQ(log, (Log{"zone enters walker", "walker enters zone", "zone leaves walker", "walker leaves zone"}));
 }
 
+// A static zone is put to rest between moves; moved by the game, on its own or with its parent, it is met where it
+// now stands and left where it stood.
+class MovedZone : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MovedZone, IsMetWhereItNowStands) {
+  bool byParent = GetParam();
+  Object& holder = Named("holder", {0, 0, 0});
+  Object& zone = Zone("zone", {10, 1, 0});
+  zone.SetParent(&holder, true);
+  Object& walker = Walker({0, 0, 0}, {.mass = WALKER_MASS, .useGravity = false});
+  Run(0.2f);
+  ASSERT_TRUE(Zones().empty());
+  Object& moved = byParent ? holder : zone;
+  moved.SetPosition(byParent ? glm::vec3(-10, 0, 0) : glm::vec3(0, 1, 0));
+  Run(0.2f);
+  EXPECT_EQ(Zones(), (Log{"zone enters walker", "walker enters zone"}));
+  moved.SetPosition(byParent ? glm::vec3(0, 0, 0) : glm::vec3(10, 1, 0));
+  Run(0.2f);
+  EXPECT_EQ(Zones(), (Log{"zone enters walker", "walker enters zone", "zone leaves walker", "walker leaves zone"}));
+  EXPECT_NEAR(walker.Position().x, 0, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnItsOwnOrWithItsParent, MovedZone, ::testing::Bool());
+
 // Every kind of body is seen by a static zone it passes through.
 struct BodyKind {
   const char* name;
