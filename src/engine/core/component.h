@@ -18,6 +18,7 @@ class Component : public Handled, public Lifetime {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool ActiveAndEnabled() const;
+  bool Destroying() const { return destroying_; }  // queued for destruction at the end of the frame
   void Destroy();  // removes this component at the end of the frame
 
   // Starts a routine owned by this component; it ends when the component is destroyed or its object recycled.

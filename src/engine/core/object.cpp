@@ -111,6 +111,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
   glm::vec3 p = Position();
   glm::quat r = Rotation();
   glm::vec3 s = LossyScale();
+  scene_->orderVersion_++;
   Unlink();
   parent_ = parent;
   if (parent) parent->children_.push_back(this);
@@ -165,6 +166,7 @@ int Object::SiblingIndex() const {
 void Object::SetSiblingIndex(int index) {
   if (!parent_) return;
   auto& s = parent_->children_;
+  scene_->orderVersion_++;
   std::erase(s, this);
   s.insert(s.begin() + std::clamp<int>(index, 0, static_cast<int>(s.size())), this);
 }

@@ -33,6 +33,31 @@ Object* Scene::Find(std::string_view path) const {
   return nullptr;
 }
 
+bool Scene::Precedes(const Object& a, const Object& b) const {
+  if (&a == &b) return false;
+  // Paths from the roots; the first place they part decides.
+  auto path = [](const Object& o) {
+    std::vector<const Object*> p;
+    for (const Object* at = &o; at; at = at->parent_) p.push_back(at);
+    return p;
+  };
+  std::vector<const Object*> pa = path(a), pb = path(b);
+  auto ita = pa.rbegin(), itb = pb.rbegin();
+  if (*ita != *itb) return (*ita)->slot_ < (*itb)->slot_;
+  for (;;) {
+    const Object* parent = *ita;
+    ++ita, ++itb;
+    if (ita == pa.rend()) return true;   // a is an ancestor of b
+    if (itb == pb.rend()) return false;   // b is an ancestor of a
+    if (*ita == *itb) continue;
+    for (const Object* child : parent->children_) {
+      if (child == *ita) return true;
+      if (child == *itb) return false;
+    }
+    return false;
+  }
+}
+
 template <class F>
 void Scene::EachLive(uint8_t hook, F&& f) {
   // Components added during the walk wait for the next frame; removals happen at its end.
@@ -107,6 +132,8 @@ bool Scene::Adopt(Object& o) {
   Scene& from = *o.scene_;
   if (&from == this) return true;
   if (closing_ || from.closing_ || o.destroying_) return false;
+  from.orderVersion_++;
+  orderVersion_++;
   std::vector<Object*> subtree{&o};
   for (size_t i = 0; i < subtree.size(); i++)
     for (Object* child : subtree[i]->children_) subtree.push_back(child);

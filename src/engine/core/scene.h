@@ -33,6 +33,12 @@ class Scene : public Lifetime {
       for (T* t : root->GetAllInChildren<T>(includeInactive)) found.push_back(t);
     return found;
   }
+  // Whether `a` comes before `b` in the walks of this scene's searches (roots as made, each object before its
+  // children, children in their order). Both must be of this scene.
+  bool Precedes(const Object& a, const Object& b) const;
+  // Grows whenever an object of the scene changes parent or place among its siblings, so that what keeps objects
+  // in walk order knows when to sort again.
+  uint64_t OrderVersion() const { return orderVersion_; }
   size_t ObjectCount() const {
     return std::count_if(objects_.begin(), objects_.end(), [](auto& o) { return o && !o->torn_; });
   }
@@ -78,6 +84,7 @@ class Scene : public Lifetime {
   bool torn_ = false;          // objects were destroyed this frame
   size_t objectGaps_ = 0;      // places left in the lists by what moved to another scene
   size_t componentGaps_ = 0;
+  uint64_t orderVersion_ = 0;
 };
 
 // The scenes of the running engine: additive loading and unloading, with progress, over frames.

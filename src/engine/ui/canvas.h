@@ -29,6 +29,10 @@ class Canvas : public Component {
   glm::vec2 Size() const { return size_; }              // canvas units
   const glm::mat4& ToWorld() const { return toWorld_; } // world canvases: canvas units to world
 
+  // The UI system lays out the canvases that are live, so it is told when one comes and goes.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   friend class UiSystem;
   float scale_ = 1;

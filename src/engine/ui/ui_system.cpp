@@ -34,14 +34,47 @@ const Sprite* UiSystem::FindSprite(std::string_view name) const {
   return found == sprites_.end() ? nullptr : &found->second;
 }
 
+void UiSystem::Join(Canvas& canvas) {
+  canvases_.push_back(canvas);
+  canvasesSorted_ = false;
+}
+
+void UiSystem::Leave(Canvas& canvas) {
+  std::erase_if(canvases_, [&canvas](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
+}
+
 void UiSystem::Layout() {
   laid_.clear();
   if (!Engine::Running()) return;
-  for (auto& scene : Engine::Current().scenes.Loaded())
-    for (Canvas* canvas : scene->FindComponents<Canvas>()) {
-      Object* parent = canvas->GetObject().Parent();
-      if (canvas->Enabled() && !(parent && parent->GetInParent<Canvas>())) LayOutCanvas(*canvas);
-    }
+  const auto& scenes = Engine::Current().scenes.Loaded();
+  auto sceneIndex = [&scenes](const Scene& s) {
+    for (size_t i = 0; i < scenes.size(); i++)
+      if (scenes[i].get() == &s) return i;
+    return scenes.size();
+  };
+  uint64_t order = scenes.size();
+  for (auto& scene : scenes) order += scene->OrderVersion();
+  if (!canvasesSorted_ || order != orderSeen_) {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    // By scene, then as the scene's walk meets them (insertion sort: std::stable_sort warns with this library).
+    auto before = [&](Canvas* a, Canvas* b) {
+      Scene &sa = a->GetObject().GetScene(), &sb = b->GetObject().GetScene();
+      if (&sa != &sb) return sceneIndex(sa) < sceneIndex(sb);
+      return sa.Precedes(a->GetObject(), b->GetObject());
+    };
+    for (size_t i = 1; i < canvases_.size(); i++)
+      for (size_t j = i; j > 0 && before(canvases_[j].Get(), canvases_[j - 1].Get()); j--)
+        std::swap(canvases_[j], canvases_[j - 1]);
+    canvasesSorted_ = true;
+    orderSeen_ = order;
+  }
+  for (const Ref<Canvas>& c : canvases_) {
+    Canvas* canvas = c.Get();
+    if (!canvas || !canvas->ActiveAndEnabled() || canvas->Destroying() || canvas->GetObject().Destroying()) continue;
+    if (sceneIndex(canvas->GetObject().GetScene()) == scenes.size()) continue;  // a scene still being made
+    Object* parent = canvas->GetObject().Parent();
+    if (!(parent && parent->GetInParent<Canvas>())) LayOutCanvas(*canvas);
+  }
   // By order, and canvases of one order as they were found (std::stable_sort warns with this library).
   for (size_t i = 1; i < laid_.size(); i++)
     for (size_t j = i; j > 0 && laid_[j].order < laid_[j - 1].order; j--) std::swap(laid_[j], laid_[j - 1]);

@@ -50,6 +50,9 @@ class UiSystem : public Lifetime {
   const Sprite* FindSprite(std::string_view name) const;
 
   void Layout();
+  // A canvas going live and going away (its OnEnable and OnDisable).
+  void Join(Canvas& canvas);
+  void Leave(Canvas& canvas);
   void HandlePointers(PointerInput& input);
   // Typed text and keys (as the platform reports them) for the focused text field.
   void Type(std::string_view text, const std::vector<int>& keys);
@@ -92,6 +95,11 @@ class UiSystem : public Lifetime {
   std::unique_ptr<Font> font_;
   std::unordered_map<std::string, Sprite> sprites_;
   std::vector<Laid> laid_;
+  // The live canvases, in the order a walk of the loaded scenes would meet them; sorted again when one joins or an
+  // object of a scene changes its place in the tree.
+  std::vector<Ref<Canvas>> canvases_;
+  bool canvasesSorted_ = false;
+  uint64_t orderSeen_ = 0;
   std::unordered_map<int, Capture> captures_;
   Ref<TextField> focused_;
 };

@@ -84,6 +84,41 @@ TEST_F(SceneTest, SearchesSkipWhatIsBeingDestroyed) {
   EXPECT_EQ(scene.ObjectCount(), 1u);
 }
 
+struct Mark : Component {};
+
+// Precedes agrees with the order searches walk in, pair by pair, through moves among siblings and parents; each
+// move grows the order version.
+TEST_F(SceneTest, PrecedesFollowsTheSearchesWalk) {
+  Object& a = scene.Create("a");
+  Object& a1 = scene.Create("a1", &a);
+  Object& a2 = scene.Create("a2", &a);
+  Object& a21 = scene.Create("a21", &a2);
+  Object& b = scene.Create("b");
+  Object& b1 = scene.Create("b1", &b);
+  for (Object* o : {&a, &a1, &a2, &a21, &b, &b1}) o->Add<Mark>();
+  auto agrees = [&](const char* after) {
+    std::vector<Mark*> walk = scene.FindComponents<Mark>();
+    ASSERT_EQ(walk.size(), 6u) << after;
+    for (size_t i = 0; i < walk.size(); i++)
+      for (size_t j = 0; j < walk.size(); j++)
+        EXPECT_EQ(scene.Precedes(walk[i]->GetObject(), walk[j]->GetObject()), i < j)
+            << walk[i]->GetObject().Name() << " and " << walk[j]->GetObject().Name() << " after " << after;
+  };
+  agrees("making");
+  uint64_t version = scene.OrderVersion();
+  a2.SetSiblingIndex(0);
+  EXPECT_GT(scene.OrderVersion(), version);
+  agrees("a2 before a1");
+  version = scene.OrderVersion();
+  a21.SetParent(&b1, false);
+  EXPECT_GT(scene.OrderVersion(), version);
+  agrees("a21 under b1");
+  b.SetParent(&a1, false);
+  agrees("b under a1");
+  a1.SetParent(nullptr, false);
+  agrees("a1 a root");
+}
+
 struct Service : Lifetime {};
 
 struct Ticker : Component {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/cut_out.h"
 #include "engine/ui/scroll_view.h"
@@ -18,6 +20,47 @@ class PointerTest : public UiTest {
     return b;
   }
 };
+
+// Canvases of one order are laid out as a walk of the scene meets them, the later on top, however they came and
+// went: switched off and on again, moved among their siblings, or moved under another parent.
+TEST_F(PointerTest, CanvasesOfOneOrderStackInTheSceneWalksOrder) {
+  Object& holder = scene.Create("Holder");
+  auto cover = [&](const char* name) -> Object& {
+    Object& c = ScreenCanvas();
+    c.SetParent(&holder, false);
+    Element(c, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {500, 500}, .size = {100, 100}}, name).Add<Panel>();
+    return c;
+  };
+  Object& first = cover("first");
+  Object& second = cover("second");
+  Object& elsewhere = scene.Create("Elsewhere");
+  auto topmost = [&] {
+    Frame();
+    Graphic* hit = ui.HitAt({500, 500}).graphic;
+    return hit ? hit->GetObject().Name() : std::string("nothing");
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* topmost;
+  } cases[] = {
+      {"as made", [] {}, "second"},
+      {"the later switched off", [&] { second.SetActive(false); }, "first"},
+      {"switched on again", [&] { second.SetActive(true); }, "second"},
+      {"the earlier switched off and on", [&] { first.SetActive(false); }, "second"},
+      {"the earlier switched on again", [&] { first.SetActive(true); }, "second"},
+      {"the earlier moved after its sibling", [&] { first.SetSiblingIndex(1); }, "first"},
+      {"the canvas component itself switched off and on", [&] {
+         second.Get<Canvas>()->SetEnabled(false);
+         second.Get<Canvas>()->SetEnabled(true);
+       }, "first"},
+      {"the later moved under a root made after", [&] { second.SetParent(&elsewhere, false); }, "second"},
+  };
+  for (auto& c : cases) {
+    c.change();
+    EXPECT_EQ(topmost(), c.topmost) << c.what;
+  }
+}
 
 TEST_F(PointerTest, ClicksOnlyWhenPressedAndReleasedOverTheButton) {
   Counted(ButtonAt(canvas, {300, 300}));
