@@ -1,6 +1,8 @@
 // The real game on island 10 with every work place paid open, every dragon slot's worker hatched and at work, the
-// alpha dragon one level short of clearing (so it keeps asking for goods and its transporters keep flying) and the
-// player running in circles on the stick. The game is started through RunGame on a fresh data folder; the island
+// alpha dragon one level short of clearing (so it keeps asking for goods and the island never ends), the island's
+// invasions already fought (so nothing stops the work) and the player running in circles on the stick. At that
+// level island 10's alpha dragon asks for goods the player brings, not the transporters' fruit and pigs: its
+// transporters sleep at their slots, which the counters show. The game is started through RunGame on a fresh data folder; the island
 // is reached and filled through the game's own services and save data, then loaded again so that it comes up
 // from what was saved.
 //
@@ -12,6 +14,7 @@
 // BM_TenthIslandLongPlay: two hours of game time undrawn, resident memory sampled every ten minutes.
 // BM_IslandChanges: twenty changes between islands 9 and 10, resident memory after each.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +40,7 @@
 #include "game/foundation/data/alpha_dragon_database.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/dragon_slot_database.h"
+#include "game/foundation/data/invasion_database.h"
 #include "game/foundation/data/player_payment_database.h"
 #include "game/foundation/data/player_status_database.h"
 #include "game/foundation/data/requirement_database.h"
@@ -44,6 +48,7 @@
 #include "game/foundation/loading/loading_manager.h"
 #include "game/foundation/loading/world_scene_manager.h"
 #include "game/foundation/save/auto_saver.h"
+#include "game/invasions/creature.h"
 #include "game/player/joystick.h"
 #include "game/player/player.h"
 #include "game/workers/worker_dragon.h"
@@ -87,6 +92,10 @@ double ResidentMiB() {
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// What the program's allocations hold now: beside the resident memory, it tells growth of what is kept from
+// pages the allocator keeps for reuse.
+double HeapInUseMiB() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
 double Median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
@@ -123,8 +132,9 @@ int LastExpansionLevel() {
   return world == places->Expansions().end() || world->second.empty() ? 0 : world->second.rbegin()->first;
 }
 
-// Every work place of the island paid open, every slot hatched, the alpha dragon at the level that opens the last
-// slots; saved as the game saves.
+// Every work place of the island paid open, every slot hatched, the alpha dragon one level short of clearing (and
+// at least at the level that opens the last slots), every invasion of the island counted as fought; saved as the
+// game saves.
 void FillIsland(engine::Scene& island) {
   auto* requirements = DatabaseCenter::Get<RequirementDatabase>();
   auto* payments = DatabaseCenter::Get<PlayerPaymentDatabase>();
@@ -137,7 +147,11 @@ void FillIsland(engine::Scene& island) {
       payments->Pay(requirement, item.itemId, item.amount);
   }
   for (DragonSlot* slot : island.FindComponents<DragonSlot>(true)) slots->SetState(slot->Id(), HatchState::Hatched);
-  while (alpha->CurrentLevel() < LastExpansionLevel()) alpha->LevelUp();
+  int level = std::max(LastExpansionLevel(), alpha->GetLevelMax(WORLD) - 1);
+  while (alpha->CurrentLevel() < level) alpha->LevelUp();
+  auto* invasions = DatabaseCenter::Get<InvasionDatabase>();
+  while (invasions->InvasionCountInCurrentWorld() < invasions->GetInvasionData(WORLD).invasionMax)
+    invasions->OnInvasionFired();
   AutoSaver::Get().SaveNow();
 }
 
@@ -299,7 +313,7 @@ class FullIsland : public app::FrameDriver {
 
 // How busy the island is: workers at work and transporters on a trip.
 struct Busy {
-  double workers = 0, working = 0, transporters = 0, cycling = 0, run = 0, alphaLevel = 0;
+  double workers = 0, working = 0, transporters = 0, flying = 0, run = 0, alphaLevel = 0, creatures = 0;
   int samples = 0;
   std::optional<glm::vec3> at;
   void Sample() {
@@ -316,9 +330,10 @@ struct Busy {
       workers += w->IsActivated();
       working += w->IsActivated() && !w->IsIdle();
     }
+    creatures += double(island->FindComponents<Creature>().size());  // invaders out on the island
     for (TransporterDragon* t : island->FindComponents<TransporterDragon>(true)) {
       transporters++;
-      cycling += t->IsCycling();
+      flying += t->IsOnTrip();
     }
   }
   void Counters(benchmark::State& state) const {
@@ -326,9 +341,10 @@ struct Busy {
     state.counters["workers"] = workers / n;
     state.counters["workers_busy"] = working / n;
     state.counters["transporters"] = transporters / n;
-    state.counters["transporters_flying"] = cycling / n;
+    state.counters["transporters_flying"] = flying / n;
     state.counters["player_run_m"] = run;  // between samples, so a lower bound
     state.counters["alpha_level"] = alphaLevel;  // at the last sample
+    state.counters["invaders"] = creatures / n;
   }
 };
 
@@ -404,7 +420,7 @@ constexpr double LONG_PLAY_SECONDS = 2 * 3600, SAMPLE_EVERY_SECONDS = 600;
 
 void BM_TenthIslandLongPlay(benchmark::State& state) {
   for (auto _ : state) {
-    std::vector<double> resident;
+    std::vector<double> resident, heap;
     double start = -1, nextSample = 0;
     Busy busy;
     FullIsland island(false, FRAME, [&](FullIsland::Frame f) {
@@ -412,6 +428,7 @@ void BM_TenthIslandLongPlay(benchmark::State& state) {
       if (start < 0) start = now, nextSample = now;
       if (now < nextSample) return true;
       resident.push_back(ResidentMiB());
+      heap.push_back(HeapInUseMiB());
       busy.Sample();
       nextSample += SAMPLE_EVERY_SECONDS;
       return now - start < LONG_PLAY_SECONDS;
@@ -423,10 +440,12 @@ void BM_TenthIslandLongPlay(benchmark::State& state) {
     state.counters["resident_last_MiB"] = resident.back();
     state.counters["resident_most_MiB"] = *std::max_element(resident.begin(), resident.end());
     state.counters["growth_MiB"] = resident.back() - resident.front();
+    state.counters["heap_growth_MiB"] = heap.back() - heap.front();
     state.counters["samples"] = double(resident.size());
     state.counters["refills"] = island.refills;
     busy.Counters(state);
-    for (size_t i = 0; i < resident.size(); i++) std::fprintf(stderr, "long play: %3zu min %.1f MiB\n", i * 10, resident[i]);
+    for (size_t i = 0; i < resident.size(); i++)
+      std::fprintf(stderr, "long play: %3zu min %.1f MiB resident, %.1f MiB of heap in use\n", i * 10, resident[i], heap[i]);
   }
 }
 BENCHMARK(BM_TenthIslandLongPlay)->Unit(benchmark::kSecond)->Iterations(1);
@@ -436,7 +455,7 @@ constexpr double STAY_SECONDS = 5;
 
 void BM_IslandChanges(benchmark::State& state) {
   for (auto _ : state) {
-    std::vector<double> resident;
+    std::vector<double> resident, heap;
     int changes = 0;
     bool asked = false, sawLoading = false;
     double stayUntil = 0;
@@ -444,7 +463,10 @@ void BM_IslandChanges(benchmark::State& state) {
       double now = engine::Time::UnscaledNow();
       if (!asked) {
         if (now < stayUntil) return true;
-        if (changes > 0) resident.push_back(ResidentMiB());  // after a stay on the island just loaded
+        if (changes > 0) {  // after a stay on the island just loaded
+          resident.push_back(ResidentMiB());
+          heap.push_back(HeapInUseMiB());
+        }
         if (changes == ISLAND_CHANGES) return false;
         WorldSceneManager::Instance().LoadWorldScene(changes % 2 ? WORLD : WORLD - 1, true);
         asked = true, sawLoading = false;
@@ -465,7 +487,9 @@ void BM_IslandChanges(benchmark::State& state) {
     state.counters["resident_second_MiB"] = resident[1];
     state.counters["resident_last_MiB"] = resident.back();
     state.counters["growth_MiB"] = resident.back() - resident[1];
-    for (size_t i = 0; i < resident.size(); i++) std::fprintf(stderr, "island change %2zu: %.1f MiB\n", i + 1, resident[i]);
+    state.counters["heap_growth_MiB"] = heap.back() - heap[1];
+    for (size_t i = 0; i < resident.size(); i++)
+      std::fprintf(stderr, "island change %2zu: %.1f MiB resident, %.1f MiB of heap in use\n", i + 1, resident[i], heap[i]);
   }
 }
 BENCHMARK(BM_IslandChanges)->Unit(benchmark::kSecond)->Iterations(1);

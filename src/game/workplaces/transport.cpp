@@ -84,6 +84,11 @@ void TransporterDragon::StartCycle() {
 
 bool TransporterDragon::IsCycling() const { return fsm_ && fsm_->IsRunning(); }
 
+bool TransporterDragon::IsOnTrip() const {
+  State<TransporterDragon>* at = CurrentState();
+  return IsCycling() && at && at != idle_.get() && at != loading_.get();
+}
+
 State<TransporterDragon>* TransporterDragon::CurrentState() const { return fsm_ ? fsm_->CurrentState() : nullptr; }
 
 void TransporterDragon::Sleep() {

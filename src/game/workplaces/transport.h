@@ -136,6 +136,8 @@ class TransporterDragon : public engine::Component, public engine::Injectable<Tr
   // Starts the transporter's cycle; a cycle already running is left alone.
   void StartCycle();
   bool IsCycling() const;
+  // Away from its slot: from the take-off to the landing.
+  bool IsOnTrip() const;
   State<TransporterDragon>* CurrentState() const;
   float Speed() const { return speed_; }
 
