@@ -27,6 +27,7 @@ static_assert(sizeof(Quad) == QUAD_ATTRIBUTES * sizeof(glm::vec4));
 struct Batch {
   size_t first = 0, count = 0;
   GLuint image = 0;  // 0 while no image in the batch has asked for one
+  bool outlines = false;  // some image has a sticker outline
   size_t matrixFirst = 0;
   int matrices = 0;
   const DrawLayer* lastLayer = nullptr;
@@ -35,7 +36,7 @@ struct Batch {
 
 struct UiRenderer::Impl {
   gl::Program program;
-  GLint toClip = -1;
+  GLint toClip = -1, outlines = -1;
   gl::VertexArray vertices;
   gl::Buffer quadBuffer;
   gl::Texture white, atlas;
@@ -52,7 +53,7 @@ struct UiRenderer::Impl {
     std::string vertex = fmt::format("#define MATRICES {}\n{}", ui_gl::MATRICES, ui_gl::QUAD_VERTEX);
     program = gl::Program::Build("ui", vertex, ui_gl::QUAD_FRAGMENT, error);
     if (!program) return false;
-    toClip = program["uToClip"];
+    toClip = program["uToClip"], outlines = program["uOutlines"];
     program.Use();
     glUniform1i(program["uAtlas"], 0);
     glUniform1i(program["uImage"], 1);
@@ -146,6 +147,7 @@ struct UiRenderer::Impl {
   void AddImage(const DrawLayer& layer, const DrawItem& item, const glm::vec4& clip) {
     if (ClippedAway(layer, clip, item.rect)) return;
     UseImage(item.sprite.texture ? item.sprite.texture : white.Id());
+    batches.back().outlines |= item.outlineColour.a > 0;
     glm::vec2 centre = item.rect.Centre(), half = item.rect.Size() * 0.5f;
     float fill[3] = {float(item.fill), item.fillAmount, item.fillReversed ? 1.f : 0.f};
     quads.push_back({{centre, half},
@@ -233,6 +235,7 @@ struct UiRenderer::Impl {
       GLuint image = b.image ? b.image : white.Id();
       if (image != bound) glBindTexture(GL_TEXTURE_2D, bound = image);
       glUniformMatrix4fv(toClip, b.matrices, GL_FALSE, &matrices[b.matrixFirst][0][0]);
+      glUniform1i(outlines, b.outlines);
       for (int slot = 0; slot < QUAD_ATTRIBUTES; slot++)
         glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(Quad),
                               reinterpret_cast<void*>(b.first * sizeof(Quad) + slot * sizeof(glm::vec4)));

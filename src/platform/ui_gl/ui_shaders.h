@@ -45,6 +45,10 @@ in vec2 vAt; in vec2 vUv; in float vShade;
 flat in int vKind; flat in vec4 vHalf; flat in vec4 vA, vB, vC, vD, vE, vClip;
 out vec4 frag;
 uniform sampler2D uAtlas, uImage;
+// Whether a picture of this call has a sticker outline. A rasteriser on the CPU runs every branch a quad's flat
+// values choose between, so the outline's lookups would cost every other quad of the call; a uniform's branch it
+// skips.
+uniform bool uOutlines;
 const float TAU = 6.2831853;
 vec4 over(vec4 under, vec4 c, float a) { a *= c.a; return vec4(c.rgb * a, a) + under * (1. - a); }
 float box(vec2 p, vec2 extent, float radius) {
@@ -90,13 +94,15 @@ vec4 image() {
   if (!filled(local)) discard;
   vec4 c = texture(uImage, uvAt(local)) * vB;
   c.rgb *= c.a;
-  if (vC.a > 0.) {
-    float edge = 0.;
-    for (int i = 0; i < 12; i++) {
-      float a = float(i) * .5236;
-      edge += texture(uImage, uvAt(local + vec2(sin(a), cos(a) - .3) * .032)).a;
+  if (uOutlines) {
+    if (vC.a > 0.) {
+      float edge = 0.;
+      for (int i = 0; i < 12; i++) {
+        float a = float(i) * .5236;
+        edge += texture(uImage, uvAt(local + vec2(sin(a), cos(a) - .3) * .032)).a;
+      }
+      c += over(vec4(0), vC, min(edge * .6, 1.)) * (1. - c.a);
     }
-    c += over(vec4(0), vC, min(edge * .6, 1.)) * (1. - c.a);
   }
   return c;
 }
