@@ -121,6 +121,27 @@ TEST_F(ObjectPoolTest, ClonesEndWithTheWorldTheyWereGivenToAndThePoolGoesOn) {
   EXPECT_FALSE(ObjectPool::Spawn(puff).Destroying());
 }
 
+// Worlds come and go with the clones they were given; the pool's table of spawned clones keeps no more than a
+// few times what lives, however many worlds went.
+TEST_F(ObjectPoolTest, CloneTablesShedWhatEndedWithItsWorld) {
+  constexpr int PER_WORLD = 300, WORLDS = 12;
+  ObjectPool::CreatePool(puff, 0);
+  engine::Object& keeper = world.Create("Keeper");
+  engine::Object& kept = ObjectPool::Spawn(puff, &keeper);
+  for (int w = 0; w < WORLDS; w++) {
+    engine::Object& island = world.Create("Island");
+    for (int i = 0; i < PER_WORLD; i++) ObjectPool::Spawn(puff, &island);
+    island.Destroy();
+    Run(0.1f);
+    // What the world left is taken by what comes next, so the next world's clones stand at other addresses.
+    for (int i = 0; i < PER_WORLD; i++) world.Create("Ballast", &keeper).Add<Puff>();
+  }
+  EXPECT_LE(ObjectPool::CountTracked(), 2 * (PER_WORLD + 1) + 1);
+  EXPECT_TRUE(ObjectPool::IsSpawned(kept)) << "a clone that lives stays tracked";
+  ObjectPool::Recycle(kept);
+  EXPECT_EQ(ObjectPool::CountPooled(puff), 1);
+}
+
 TEST_F(ObjectPoolTest, DestroyAllRecyclesThenEmptiesThePool) {
   ObjectPool::CreatePool(puff, 1);
   ObjectPool::Spawn(puff);

@@ -129,6 +129,12 @@ engine::Object& ObjectPool::Spawn(const engine::Template& prefab, engine::Object
     Place(*clone, parent, position, rotation);
   }
   pool.spawnedObjects_[clone] = {*clone, &prefab, pool.spawnCount_++};
+  // Clones that ended with their world without coming back stay in the table until it sheds them: each time it
+  // has doubled since, so every world loaded and left does not leave its goods' entries behind for good.
+  if (pool.spawnedObjects_.size() >= pool.shedAt_) {
+    std::erase_if(pool.spawnedObjects_, [](const auto& entry) { return !entry.second.clone; });
+    pool.shedAt_ = std::max(FEWEST_TO_SHED, 2 * pool.spawnedObjects_.size());
+  }
   return *clone;
 }
 
@@ -178,6 +184,8 @@ int ObjectPool::CountSpawned(const engine::Template& prefab) {
   std::vector<engine::Object*> list;
   return static_cast<int>(GetSpawned(prefab, list, false).size());
 }
+
+int ObjectPool::CountTracked() { return static_cast<int>(Instance().spawnedObjects_.size()); }
 
 int ObjectPool::CountAllPooled() {
   int count = 0;

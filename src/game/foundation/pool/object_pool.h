@@ -80,6 +80,9 @@ class ObjectPool : public engine::Component {
   static int CountPooled(const engine::Template& prefab);
   static int CountSpawned(const engine::Template& prefab);
   static int CountAllPooled();
+  // Entries of the table of spawned clones, those that ended with their scene included until the table next sheds
+  // them.
+  static int CountTracked();
   // The idle or tracked clones of a template, appended to `list` or replacing what it held.
   static std::vector<engine::Object*>& GetPooled(const engine::Template& prefab, std::vector<engine::Object*>& list,
                                                  bool appendList);
@@ -93,6 +96,7 @@ class ObjectPool : public engine::Component {
 
  private:
   static constexpr glm::quat IDENTITY{1, 0, 0, 0};
+  static constexpr size_t FEWEST_TO_SHED = 256;
   struct Tracked {
     engine::Ref<engine::Object> clone;
     const engine::Template* prefab;
@@ -111,6 +115,7 @@ class ObjectPool : public engine::Component {
   std::unordered_map<const engine::Object*, Tracked> spawnedObjects_;
   engine::Ref<engine::Object> staging_;  // an inactive holder: clones are built there so they wake when spawned
   uint64_t spawnCount_ = 0;
+  size_t shedAt_ = FEWEST_TO_SHED;  // the table's size at which it next drops clones that are gone
   bool startupPoolsCreated_ = false;
 };
 
