@@ -82,19 +82,15 @@ class SkinSpriteImage : public engine::Component {
   void Show(const std::string& path) {
     if (path == path_) return;
     path_ = path;
-    sprite_ = SkinPreviewSprite(path);
-    if (auto* image = GetObject().Get<engine::Image>()) image->settings.colour = glm::vec4(0);
-  }
-  void LateUpdate() override {
+    SkinSprite sprite = SkinPreviewSprite(path);
     auto* image = GetObject().Get<engine::Image>();
-    if (!image || !sprite_.picture || !sprite_.picture->drawn) return;
-    image->settings.sprite = engine::PictureSprite(*sprite_.picture);
-    image->settings.colour = sprite_.colour;
+    if (!image) return;
+    image->settings.picture = sprite.picture;
+    image->settings.colour = sprite.picture ? sprite.colour : glm::vec4(0);
   }
 
  private:
   std::string path_;
-  SkinSprite sprite_;
 };
 
 // The figure turns to either side of facing the camera, on real time so that it plays whatever the game's pace.

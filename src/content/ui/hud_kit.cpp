@@ -16,21 +16,6 @@
 namespace content::hud {
 namespace {
 
-// Points an image at a portrait's texture once the renderer has drawn it.
-class PortraitImage : public engine::Component {
- public:
-  explicit PortraitImage(std::shared_ptr<engine::RenderTexture> picture) : picture_(std::move(picture)) {}
-  void LateUpdate() override {
-    auto* image = GetObject().Get<engine::Image>();
-    if (!image || !picture_->drawn) return;
-    image->settings.sprite = engine::PictureSprite(*picture_);
-    image->settings.colour = glm::vec4(1);
-  }
-
- private:
-  std::shared_ptr<engine::RenderTexture> picture_;
-};
-
 }  // namespace
 
 engine::Object& ScreenCanvas(engine::Scene& scene, std::string name, int order, engine::Object* parent) {
@@ -91,8 +76,7 @@ engine::Object& Picture(engine::Object& parent, glm::vec2 anchor, glm::vec2 at, 
                         std::shared_ptr<engine::RenderTexture> picture, std::string name) {
   engine::Object& o = Put(parent, anchor, at, size, std::move(name));
   // Clear until the picture is there, so no grey square shows for a frame.
-  o.Add<engine::Image>(engine::ImageSettings{.colour = glm::vec4(0), .keepAspect = true});
-  o.Add<PortraitImage>(std::move(picture));
+  o.Add<engine::Image>(engine::ImageSettings{.keepAspect = true, .picture = std::move(picture)});
   return o;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A picture (a sprite, or a texture whole) tinted by a colour, optionally filled only in part: a bar that grows
 // from one side, or a clock that sweeps round.
+#include <memory>
+
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -13,6 +15,10 @@ struct ImageSettings {
   bool reversed = false;        // from the right, the bottom, or anticlockwise
   glm::vec4 outline{0};         // a sticker outline round the picture (icons); alpha 0 for none
   bool keepAspect = false;      // fit the sprite inside the rect instead of stretching it
+  // A picture the renderer draws (a portrait, a camera's view), shown in place of the sprite once it has been
+  // drawn and nothing until then. It is looked at as the UI is drawn, after the world: a picture first drawn in
+  // this frame shows in this frame.
+  std::shared_ptr<const RenderTexture> picture;
 };
 
 class Image : public Graphic {

@@ -12,24 +12,15 @@ namespace tollmere {
 using Contexts::Pet::PetCardContext;
 
 void PetCard::OnValueChanged(const PetData* pet) {
-  egg_.reset();
-  dragon_.reset();
-  for (auto* image : {eggPortrait.Get(), dragonPortrait.Get()})
-    if (image) image->settings.colour = glm::vec4(0);  // clear until the picture is drawn
-  if (!pet || pet->id == PetDatabase::DUMMY_PET_ID || !portraits) return;
-  egg_ = portraits->EggPortrait(*pet);
-  dragon_ = portraits->PetPortrait(*pet);
-}
-
-// The renderer draws a portrait at its next frame: show it once it is there.
-void PetCard::LateUpdate() {
-  auto show = [](engine::Image* image, const std::shared_ptr<engine::RenderTexture>& picture) {
-    if (!image || !picture || !picture->drawn) return;
-    image->settings.sprite = engine::PictureSprite(*picture);
-    image->settings.colour = glm::vec4(1);
+  bool shown = pet && pet->id != PetDatabase::DUMMY_PET_ID && portraits;
+  // Each image shows its portrait as soon as the renderer has drawn it, and nothing before.
+  auto show = [](engine::Image* image, std::shared_ptr<engine::RenderTexture> picture) {
+    if (!image) return;
+    image->settings.colour = glm::vec4(picture ? 1.f : 0.f);  // a placeholder shows no white square either
+    image->settings.picture = std::move(picture);
   };
-  show(eggPortrait.Get(), egg_);
-  show(dragonPortrait.Get(), dragon_);
+  show(eggPortrait.Get(), shown ? portraits->EggPortrait(*pet) : nullptr);
+  show(dragonPortrait.Get(), shown ? portraits->PetPortrait(*pet) : nullptr);
 }
 
 void PetCardButtonInteractableSetter::OnValueChanged(PetState state) {

@@ -38,10 +38,6 @@ class PetCard : public engine::Component {
   IPetPortraits* portraits = nullptr;
 
   void OnValueChanged(const PetData* pet);
-  void LateUpdate() override;
-
- private:
-  std::shared_ptr<engine::RenderTexture> egg_, dragon_;
 };
 
 class PetCardButtonInteractableSetter : public engine::Component {
