@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/icons.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/safe_area.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/efficiency/efficiency_buff_controller.h"
 #include "game/gems/rv_gem_button.h"
 #include "engine/core/resources.h"
@@ -178,6 +180,29 @@ engine::Object& ButtonTutorialOverlay(engine::Object* parent) {
   return o;
 }
 
+// Tells the UI where the column and the top row stand, so that the island's bubbles and notices keep out of them
+// rather than slide under a button or run into a label.
+class HudKeepOut : public engine::Component {
+ public:
+  HudKeepOut(engine::Canvas& canvas, engine::RectTransform& column, engine::RectTransform& topRow)
+      : canvas_(canvas), column_(column), topRow_(topRow) {}
+  void LateUpdate() override {
+    auto& ui = engine::UiSystem::Get();
+    ui.screen.keepOut.clear();
+    if (!canvas_ || !column_ || !topRow_) return;
+    const float scale = canvas_->Scale();
+    engine::Rect column = column_->CanvasRect();
+    ui.screen.keepOut.push_back({column.min * scale, column.max * scale});
+    // The island's name and progress share the top row with the options button, across the screen.
+    ui.screen.keepOut.push_back({{0, 0}, {ui.screen.size.x, topRow_->CanvasRect().max.y * scale}});
+  }
+  void OnDisable() override { engine::UiSystem::Get().screen.keepOut.clear(); }
+
+ private:
+  engine::Ref<engine::Canvas> canvas_;
+  engine::Ref<engine::RectTransform> column_, topRow_;
+};
+
 }  // namespace
 
 void RegisterButtonTutorialTemplate(engine::Resources& resources) {
@@ -207,6 +232,9 @@ tollmere::GamePlaySideUI& BuildSidePanel(engine::Scene& scene) {
   BuildBuffStatus(column, side);
   BuildSkinButton(column, side);
   BuildGemButton(column, side);
+  if (engine::Object* top = column.Find("OptionRow"))
+    root.Add<HudKeepOut>(*root.Get<engine::Canvas>(), *column.Get<engine::RectTransform>(),
+                         *top->Get<engine::RectTransform>());
   return side;
 }
 

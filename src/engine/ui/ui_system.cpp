@@ -1,5 +1,8 @@
 #include "engine/ui/ui_system.h"
 
+#include <cmath>
+#include <optional>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.h"
@@ -115,6 +118,60 @@ void UiSystem::LayOutCanvas(Canvas& canvas) {
   laid.nodes.push_back({root, rect, UNCLIPPED, alpha, blocks});
   if (auto* group = root.Get<LayoutGroup>(); group && group->Enabled()) group->Arrange(area.Size());
   for (Object* child : root.Children()) Visit(laid, *child, rect, area, {}, UNCLIPPED, alpha, blocks);
+  if (canvas.settings.space == CanvasSpace::World && canvas.settings.facesCamera && !screen.keepOut.empty())
+    KeepOutOfHud(canvas, laid);
+}
+
+void UiSystem::KeepOutOfHud(Canvas& canvas, Laid& laid) {
+  auto toPixels = [this](const glm::mat4& toClip, glm::vec2 at) -> std::optional<glm::vec2> {
+    glm::vec4 c = toClip * glm::vec4(at, 0, 1);
+    if (c.w <= 0) return std::nullopt;
+    return glm::vec2(c.x / c.w + 1, 1 - c.y / c.w) * .5f * screen.size;
+  };
+  auto point = toPixels(laid.toClip, {0, 0});
+  if (!point || glm::any(glm::lessThan(*point, glm::vec2(0))) || glm::any(glm::greaterThan(*point, screen.size))) return;
+  // What the canvas draws, on the screen: its own rect may be a generous frame around it.
+  Rect shown{glm::vec2(1e9f), glm::vec2(-1e9f)};
+  for (const Node& node : laid.nodes) {
+    Object* o = node.object.Get();
+    RectTransform* r = node.rect.Get();
+    if (!o || !r || !o->Get<Graphic>()) continue;
+    for (glm::vec2 corner : {r->canvas_.min, r->canvas_.max, glm::vec2(r->canvas_.min.x, r->canvas_.max.y),
+                             glm::vec2(r->canvas_.max.x, r->canvas_.min.y)})
+      if (auto p = toPixels(laid.toClip, corner)) shown = {glm::min(shown.min, *p), glm::max(shown.max, *p)};
+  }
+  if (shown.min.x > shown.max.x) return;
+  // Out of each area the short way that stays on the screen.
+  glm::vec2 moved{0};
+  for (const Rect& area : screen.keepOut) {
+    Rect now{shown.min + moved, shown.max + moved};
+    if (now.max.x <= area.min.x || now.min.x >= area.max.x || now.max.y <= area.min.y || now.min.y >= area.max.y) continue;
+    glm::vec2 best{0};
+    float shortest = 1e9f;
+    for (glm::vec2 step : {glm::vec2(area.max.x - now.min.x, 0), glm::vec2(area.min.x - now.max.x, 0),
+                           glm::vec2(0, area.max.y - now.min.y), glm::vec2(0, area.min.y - now.max.y)}) {
+      glm::vec2 lo = now.min + step, hi = now.max + step;
+      bool onScreen = lo.x >= 0 && lo.y >= 0 && hi.x <= screen.size.x && hi.y <= screen.size.y;
+      float length = glm::length(step);
+      if (onScreen && length < shortest) shortest = length, best = step;
+    }
+    moved += best;
+  }
+  if (moved == glm::vec2(0)) return;
+  // Pixels to world units where the canvas stands, along the camera's right and up.
+  glm::vec3 at = canvas.toWorld_[3], right = screen.cameraRotation * glm::vec3(1, 0, 0),
+            up = screen.cameraRotation * glm::vec3(0, 1, 0);
+  auto pixelsOf = [&](glm::vec3 p) -> std::optional<glm::vec2> {
+    glm::vec4 c = screen.camera * glm::vec4(p, 1);
+    if (c.w <= 0) return std::nullopt;
+    return glm::vec2(c.x / c.w + 1, 1 - c.y / c.w) * .5f * screen.size;
+  };
+  auto here = pixelsOf(at), alongRight = pixelsOf(at + right), alongUp = pixelsOf(at + up);
+  if (!here || !alongRight || !alongUp) return;
+  float perRight = alongRight->x - here->x, perUp = alongUp->y - here->y;  // pixels per world unit
+  if (std::abs(perRight) < 1e-4f || std::abs(perUp) < 1e-4f) return;
+  canvas.toWorld_ = glm::translate(glm::mat4(1), right * (moved.x / perRight) + up * (moved.y / perUp)) * canvas.toWorld_;
+  laid.toClip = screen.camera * canvas.toWorld_;
 }
 
 void UiSystem::Visit(Laid& laid, Object& object, RectTransform* parent, const Rect& parentRect,

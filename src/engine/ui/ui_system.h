@@ -12,6 +12,7 @@
 #include "engine/input/pointer.h"
 #include "engine/text/font.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
 
@@ -28,6 +29,9 @@ struct UiScreen {
   glm::vec4 safeInsets{0};         // pixels kept clear at the left, top, right and bottom
   glm::mat4 camera{1};             // world to clip space, for world canvases
   glm::quat cameraRotation{1, 0, 0, 0};  // world canvases turn to face the camera this way
+  // Where the HUD's buttons and labels stand, in pixels. A world canvas facing the camera whose point is on screen
+  // is moved out of them, so that no button hides a bubble and no label runs into one. The HUD sets them.
+  std::vector<Rect> keepOut;
 };
 
 struct UiHit {
@@ -78,6 +82,7 @@ class UiSystem : public Lifetime {
     int order = 0;
     std::vector<Node> nodes;
   };
+  void KeepOutOfHud(Canvas& canvas, Laid& laid);
   struct Capture {
     Ref<PointerTarget> target;
     Ref<Canvas> canvas;
