@@ -61,9 +61,12 @@ constexpr float WOBBLE_DEGREES = 9, WOBBLE_SPEED = 26;
 constexpr float BURST_TIME = 0.18f;
 constexpr float STRAW_DETAIL = 0.7f;
 constexpr float PANEL_UNITS = 1 / 64.f;
-constexpr vec3 PANEL_OFFSET{0, 0.4f, -1.9f};  // under the nest, towards the camera
-constexpr glm::vec2 PANEL_SIZE{300, 110}, PANEL_BUTTON{290, 100};
-constexpr float PANEL_TEXT = 44;
+// Nests stand in a column a bubble's height apart: the hatch button goes beside its nest, on the side away from
+// the nest's zone, so that one nest's button and the next one's price never meet.
+constexpr float PANEL_SIDE = 3.2f, PANEL_HEIGHT = 1.1f;
+constexpr glm::vec2 PANEL_SIZE{240, 90}, PANEL_BUTTON{230, 80};
+constexpr float PANEL_TEXT = 38;
+constexpr float PRICE_TIP = 2.5f;  // the price bubble's tip, just over the egg
 
 ModelLibrary& Models() { return engine::Engine::Current().Service<ModelLibrary>(); }
 
@@ -240,7 +243,7 @@ void AddDragonSlots(PlaceBuild& b, engine::Object& workPlace, tollmere::DragonWo
     hatch.eggPlace = seat;
     hatch.requirementHandler = handler;
     hatch.eggPlacedVFXId = Fx::SPARKLES;
-    hatch.requirementsUI = AddRequirementsPanel(root, {.offset = {0, 3.4f, 0}, .rows = 2, .scale = 0.8f});
+    hatch.requirementsUI = AddRequirementsPanel(root, {.offset = {0, PRICE_TIP, 0}, .rows = 2, .scale = 0.8f});
 
     engine::Object& sign = Put(b.scene, root, "Egg Sign", SignModel(), SIGN_AT);
     hatch.eggRequireUI = sign.Add<tollmere::EggRequireUI>();
@@ -265,9 +268,10 @@ void AddDragonSlots(PlaceBuild& b, engine::Object& workPlace, tollmere::DragonWo
 
     // A later nest can be hatched at once for a video.
     engine::Object& panel = b.scene.Create("Hatch Panel", &root);
+    const float zoneSide = glm::dot(glm::vec3(root.Rotation() * zoneOffset), vec3(1, 0, 0));
     panel.Add<engine::Canvas>(engine::CanvasSettings{.space = engine::CanvasSpace::World,
                                                      .unitsPerPixel = PANEL_UNITS,
-                                                     .offset = PANEL_OFFSET})
+                                                     .offset = {zoneSide > 0 ? -PANEL_SIDE : PANEL_SIDE, PANEL_HEIGHT, 0}})
         .follow = root;
     panel.Add<engine::RectTransform>(engine::RectSettings{.size = PANEL_SIZE});
     engine::Text* words = nullptr;

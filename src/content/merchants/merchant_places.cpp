@@ -147,7 +147,7 @@ tollmere::MerchantConsumer& AddMerchantConsumer(const Stall& stall) {
   consumer.beacon = *stall.beacon;
   consumer.consumeController = *stall.controller;
   consumer.requirementHandler = handler;
-  consumer.requirementsUI = AddRequirementsPanel(root, {.offset = {0, 4.6f, 0}});
+  consumer.requirementsUI = AddRequirementsPanel(root, {.offset = {0, 3.6f, 0}});
   consumer.consumePoint = *stall.consumePoint;
   consumer.animator = *stall.animator;
   consumer.soldVFXId = Fx::COINS;

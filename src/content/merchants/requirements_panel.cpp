@@ -26,6 +26,7 @@ constexpr glm::vec2 BUBBLE{250, 110};
 constexpr glm::vec2 ROW{220, 84};
 constexpr float ICON = 76, COUNT_SIZE = 54;
 constexpr float PADDING = 14, SPACING = 4;
+constexpr float POINTER = 24;  // the tip under the bubble, at the point it floats over
 
 tollmere::CollectableRow& AddRow(engine::Object& bubble, int i) {
   engine::Object& o = Put(bubble, CENTRE, {0, 0}, ROW, fmt::format("Row {}", i));
@@ -47,10 +48,15 @@ tollmere::RequirementsUI& AddRequirementsPanel(engine::Object& over, Requirement
                                                   .unitsPerPixel = UNITS_PER_PIXEL * settings.scale,
                                                   .offset = settings.offset})
       .follow = over;
-  root.Add<engine::RectTransform>(engine::RectSettings{.size = {BUBBLE.x, BUBBLE.y * 3}});
+  root.Add<engine::RectTransform>(engine::RectSettings{.pivot = BOTTOM, .size = {BUBBLE.x, BUBBLE.y * 3}});
   root.Add<tollmere::DistanceBaseScaler>();  // the bubble the player stands at reads best
-  engine::Object& bubble = PanelAt(root, CENTRE, {0, 0}, BUBBLE, styles::BUBBLE, "Bubble");
-  bubble.Get<engine::Panel>()->style.radius = 40;
+  // The bubble stands on its tip, so a long list grows upwards, away from its owner and what is around it, and
+  // the tip says whose list it is.
+  engine::PanelStyle style = styles::BUBBLE;
+  style.radius = 40;
+  style.pointer = POINTER;
+  engine::Object& bubble = PanelAt(root, BOTTOM, {0, -POINTER}, BUBBLE, style, "Bubble");
+  bubble.Get<engine::RectTransform>()->settings.pivot = BOTTOM;
 
   auto& panel = root.Add<tollmere::RequirementsUI>();
   panel.panel = bubble.Get<engine::RectTransform>();

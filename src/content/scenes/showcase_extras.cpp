@@ -154,7 +154,7 @@ void AddSickWorker(engine::Scene& scene, ModelLibrary& models) {
   sick.beacon = *ring.beacon;
   sick.consumeController = *ring.controller;
   sick.requirementHandler = body.Add<tollmere::RequirementHandler>();
-  sick.requirementsUI = AddRequirementsPanel(body, {.offset = {0, 3, 0}, .rows = 1, .scale = .8f});
+  sick.requirementsUI = AddRequirementsPanel(body, {.offset = {0, 2.2f, 0}, .rows = 1, .scale = .8f});
   sick.emotion = body.Get<tollmere::WorkerDragonEmotionController>();
 }
 

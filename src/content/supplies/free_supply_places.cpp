@@ -50,7 +50,7 @@ constexpr vec3 DROP_AT{0, 3.2f, 0};  // under the dragon's pass
 constexpr glm::ivec3 STOCK_SIZE{3, 1, 3};
 constexpr vec3 ITEM_SIZE{.72f, .62f, .72f};
 constexpr float DRAGON_SCALE = .9f, DRAGON_AGE = .45f;
-constexpr float BUBBLE_HEIGHT = 4.3f;  // over the post's top
+constexpr float BUBBLE_HEIGHT = 3.1f;  // the bubble's tip, just over the post's top
 
 // The pad: a stone rim round a planked disc with a painted ring, where the goods land.
 void AddPad(Kit& k) {

@@ -27,7 +27,7 @@ constexpr float STAND_SPACING = 5.2f;
 constexpr vec3 STANDS_AT{0, 0, -1};
 constexpr vec3 GOOD_ON_STAND{0, 1.1f, 0};
 constexpr float GOOD_SIZE = 1.4f;
-constexpr vec3 BUBBLE_OFFSET{0, 5, 0};  // clear of the good on the stand
+constexpr vec3 BUBBLE_OFFSET{0, 3, 0};  // clear of the good on the stand
 
 struct Display {
   Good look;  // the good that stands on it

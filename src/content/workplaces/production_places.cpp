@@ -42,6 +42,7 @@ using engine::Kit;
 using glm::vec3;
 
 constexpr float POND_RADIUS = 3;
+constexpr float FISHING_MARKER = 2.2f;  // as wide as the other zones' rings
 constexpr int POND_FISH = 10;  // more than any pond's table keeps in the water
 constexpr float FISH_REST_DEPTH = .05f, FISH_WIGGLE = 25, FISH_WIGGLE_TIME = .45f;
 constexpr int STATIONS = 3;  // a grill's slots at most
@@ -94,7 +95,15 @@ bool BuildPond(PlaceBuild& b, const Place& place, std::string&) {
   pond.fishId = tollmere::Goods::FISH;
   pond.fishUpVFXId = Fx::SPLASH;
   // The player fishes from the near bank: the zone lies along it, the line goes in a little off the shore.
-  root.Add<engine::BoxCollider>(engine::BoxShape{.size = {POND_RADIUS * 1.6f, 2, 1.8f}, .center = {0, 1, -POND_RADIUS - .9f}, .trigger = true});
+  const vec3 bank{0, 0, -POND_RADIUS - .9f};
+  root.Add<engine::BoxCollider>(engine::BoxShape{.size = {POND_RADIUS * 1.6f, 2, 1.8f}, .center = bank + vec3(0, 1, 0), .trigger = true});
+  // Marked on the ground like every other zone, so the player sees where to stand.
+  engine::Object& bankMark = Put(b.scene, root, "Fishing Marker", b.models.Cached("prop:marker-fishing", [] {
+    Kit k(PROP_DETAIL);
+    AddMarker(k, FISHING_MARKER);
+    return k.Done();
+  }));
+  bankMark.SetLocalPosition(bank + vec3(0, .02f, 0));
   engine::Object& point = b.scene.Create("Fishing Point", &root);
   point.SetLocalPosition({0, 0, -POND_RADIUS + 1.2f});
   pond.fishingPoint = point;
@@ -124,7 +133,7 @@ bool BuildPond(PlaceBuild& b, const Place& place, std::string&) {
   for (tollmere::DragonSlot* slot : root.GetAllInChildren<tollmere::DragonSlot>(true))
     slot->GetObject().SetLocalEuler({0, 90, 0});  // the dragons face the water
   auto& sequence = *root.Get<tollmere::DragonWorkPlaceSequencePlayer>();
-  sequence.group2 = {engine::Ref<engine::Object>(water), engine::Ref<engine::Object>(dressing)};
+  sequence.group2 = {engine::Ref<engine::Object>(water), engine::Ref<engine::Object>(dressing), engine::Ref<engine::Object>(bankMark)};
   return true;
 }
 
