@@ -47,7 +47,7 @@ constexpr int POND_FISH = 10;  // more than any pond's table keeps in the water
 constexpr float FISH_REST_DEPTH = .05f, FISH_WIGGLE = 25, FISH_WIGGLE_TIME = .45f;
 constexpr int STATIONS = 3;  // a grill's slots at most
 // Three grills stand in a row, their stones and bars small at phone size: coarser than the props around them.
-constexpr float GRILL_DETAIL = .5f;
+constexpr float GRILL_DETAIL = .4f;
 
 void AddWater(Kit& k) {
   // A rim of stones round clear water, deeper towards the middle.

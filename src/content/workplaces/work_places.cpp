@@ -52,7 +52,7 @@ constexpr float TREE_RADIUS = .45f, TREE_HEIGHT = 2.4f;
 // Every tree of a farm hangs five fruits, many farms in view at once: coarser than the props around them.
 constexpr float HANGING_FRUIT_DETAIL = .3f;
 // A dozen trees and more stand in view, each a score of leaf tubes that read as one crown at phone size.
-constexpr float CANOPY_DETAIL = .45f;
+constexpr float CANOPY_DETAIL = .4f;
 constexpr float ZONE_RADIUS = 1.1f, MARKER_SIZE = 2.2f;
 constexpr int TREE_RESERVE = 14;  // the most trees a farm's table asks for
 constexpr float TREE_SPACING = 2.6f;
