@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/alpha/alpha_egg.h"
 #include "content/alpha/alpha_moves.h"
 #include "content/effects/effects.h"
 #include "content/hud/good_icons.h"
@@ -50,6 +51,7 @@ struct AlphaSpecies {
   DragonKind kind;
   glm::vec3 build{1};  // stretch of the model: x wide, y tall, z long
   glm::vec4 tint{1};
+  bool egg = false;  // met as an egg: its first level hatches into the next
 };
 constexpr AlphaSpecies SPECIES[] = {
     {1, DragonKind::Ember},
@@ -58,7 +60,7 @@ constexpr AlphaSpecies SPECIES[] = {
     {4, DragonKind::Ember, {.84f, 1.12f, 1.22f}, {.55f, 1.05f, 1.45f, 1}},
     {5, DragonKind::Frost},
     {6, DragonKind::Crag, {1.14f, .96f, 1.04f}, {1.5f, .72f, .5f, 1}},  // the volcano's: stocky, lava red
-    {7, DragonKind::Serpent},
+    {7, DragonKind::Serpent, glm::vec3(1), glm::vec4(1), true},  // the first new species is met as its egg
     {8, DragonKind::Thorn},
     {9, DragonKind::Reef},
     {10, DragonKind::Wyvern},
@@ -94,6 +96,11 @@ engine::Object& AlphaModel(engine::Object* parent, const AlphaSpecies& species, 
   engine::Scene& scene = parent ? parent->GetScene() : *engine::Engine::Current().scenes.Active();
   engine::Object& o = scene.Create(fmt::format("Level{}", level), parent);
   o.SetActive(false);
+  if (species.egg && level == 0) {
+    AlphaEggModel(o, species.kind, ALPHA_SIZE);
+    o.SetActive(true);
+    return o;
+  }
   o.SetLocalScale(ALPHA_SIZE);
   auto model = models.Alpha(species.kind, level + 1);
   // The stretch sits on a body of its own: the evolution swells the level's object evenly.
@@ -132,6 +139,7 @@ engine::Object& AlphaModel(engine::Object* parent, const AlphaSpecies& species, 
   renderer.lightingEmission = glm::vec3(1);
   renderer.popFXId = Fx::SPARKLES;
   renderer.roarSFXId = Sfx::ALPHA_ROAR;
+  if (species.egg && level == 1) AddHatchedClosing(o);  // just out of the egg: a hop before the roar
   o.SetActive(true);
   return o;
 }

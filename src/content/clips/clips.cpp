@@ -102,6 +102,21 @@ void Roar(float t, Pose& pose) {
   pose[engine::Root].scale = glm::vec3(1 + ROAR_SWELL * rise);
 }
 
+void EggRest(float t, Pose& pose) {
+  float f = std::fmod(t, EGG_REST_SECONDS);
+  float rock = f < .6f ? std::sin(f / .6f * 2 * PI) * (1 - f / .6f) : 0;
+  pose[engine::Root].rotation = engine::FromEuler({0, 0, 6 * rock});
+}
+
+void EggHatching(float t, Pose& pose) {
+  constexpr float WOBBLE_PERIOD = .24f;
+  float f = std::clamp(t / EGG_HATCH_SECONDS, 0.f, 1.f);
+  float wobble = std::sin(t * 2 * PI / WOBBLE_PERIOD) * 12 * f;
+  pose[engine::Root].rotation = engine::FromEuler({wobble * .4f, 0, wobble});
+  float swell = 1 + .12f * f + (f > .9f ? (f - .9f) * 4 : 0);
+  pose[engine::Root].scale = glm::vec3(swell);
+}
+
 void TipHead(engine::Pose& pose, float degrees) {
   pose[engine::Head].rotation = glm::angleAxis(glm::radians(-degrees), glm::vec3(1, 0, 0)) * pose[engine::Head].rotation;
 }

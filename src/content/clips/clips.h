@@ -18,6 +18,12 @@ void Squash(float t, engine::Pose& pose);  // squash then stretch, as when somet
 void Swing(float t, engine::Pose& pose);   // the right arm brings the axe down; the blow lands at the middle
 void Roar(float t, engine::Pose& pose);    // head back, wings wide, swelling
 
+// Eggs. At rest one rocks now and then, so it reads as alive; hatching, a wobble grows, it swells, and bursts at
+// the end.
+constexpr float EGG_REST_SECONDS = 3, EGG_HATCH_SECONDS = 2;
+void EggRest(float t, engine::Pose& pose);
+void EggHatching(float t, engine::Pose& pose);
+
 // The moment in a one-shot that the game waits for (the blow, the landing, the roar's peak).
 constexpr float SWING_HIT = SWING_SECONDS / 2, HOP_LANDING = HOP_SECONDS * .75f, ROAR_PEAK = ROAR_SECONDS / 2;
 

@@ -52,19 +52,41 @@ void AddGood(Kit& k, Good g) {
       k.Tube({{{0, .2f, 0}, .13f}, {{0, .36f, 0}, .12f}}, {0xD8ECFF, 0xE8F4FF, 1}).Hoop({0, .37f, 0}, .14f, .05f, palette::Gold).Box({0, .48f, 0}, {.1f, .1f, .1f}, .05f, palette::Plank);
       k.At({0, -.12f, .37f}, {}, .2f, [&] { k.Puff({{0, 1.4f}, {.1f, .1f}, {1.2f, 0}, {.1f, -.1f}, {0, -1.4f}, {-.1f, -.1f}, {-1.2f, 0}, {-.1f, .1f}}, {}, .15f, Glow(0xFFF4B0)); });
       break;
-    case Good::Egg: {
-      Clay egg{{{{0, -.1f, 0}, {.39f, .39f, .39f}}, {{0, .14f, 0}, {.29f, .38f, .29f}}}, .16f};
-      k.Sculpt(egg, {0xFFD890, 0xFFFCEC, .6f});
-      for (int i = 0; i < 11; i++)
-        k.Decal(egg, egg.On(Around(i * 137.5f, .8f, 1.1f - i * .18f), .08f + i % 3 * .025f), {0, 0, 1, 1}, 0, {0x22B8B0, 0x3CD4C4, -1});
+    case Good::Egg:
+      AddEgg(k, {0xFFD890, 0xFFFCEC, .6f}, {0x22B8B0, 0x3CD4C4, -1});
       break;
-    }
     case Good::Gem:
       k.Lathe({}, {{0, -.45f}, {.52f, .12f}, {.32f, .38f}, {0, .38f}}, {0x00A070, 0x40F098, 1}, 7).Facet();
       k.Lathe({}, {{.3f, .38f}, {.29f, .39f}, {0, .39f}}, Glow(0xB8FFDC), 7).Ball({-.17f, .24f, .38f}, {.06f, .06f, .03f}, Glow(0xFFFFFF));
       break;
   }
 }
+namespace {
+const Clay EGG{{{{0, -.1f, 0}, {.39f, .39f, .39f}}, {{0, .14f, 0}, {.29f, .38f, .29f}}}, .16f};
+}  // namespace
+
+void AddEgg(Kit& k, Paint shell, Paint spots) {
+  k.Sculpt(EGG, shell);
+  for (int i = 0; i < 11; i++)
+    k.Decal(EGG, EGG.On(Around(i * 137.5f, .8f, 1.1f - i * .18f), .08f + i % 3 * .025f), {0, 0, 1, 1}, 0, spots);
+}
+
+// Three zigzags round the waist, just proud of the shell, and a shorter one over the top.
+void AddEggCracks(Kit& k) {
+  Paint dark = Glow(0x5C3418);
+  for (int side = 0; side < 3; side++) {
+    float a = glm::radians(side * 120.f - 30);
+    vec3 out(std::sin(a), 0, -std::cos(a)), across(std::cos(a), 0, std::sin(a));
+    std::vector<Knot> path;
+    for (int i = 0; i < 6; i++) {
+      float y = -.12f + .07f * float(i) + (i % 2) * .05f;
+      float r = y < .14f ? .4f : .4f - (y - .14f) * .9f;
+      path.push_back({out * r + across * (.07f * float(i - 3) + (i % 2) * .03f) + vec3(0, y, 0), .018f});
+    }
+    k.Tube(path, dark);
+  }
+}
+
 Model BuildGood(Good g, float detail) {
   Kit k(detail);
   AddGood(k, g);

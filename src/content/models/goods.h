@@ -14,4 +14,9 @@ void AddGood(engine::Kit& k, Good g);
 engine::Model BuildGood(Good g, float detail);
 engine::Model BuildCoarseGood(Good g);  // the same silhouette and colours in a couple of hundred triangles
 
+// The dragon egg in a shell and spot paint of its own (the egg good wears cream with teal spots), and the dark
+// zigzags of its cracks, on the same shell.
+void AddEgg(engine::Kit& k, engine::Paint shell, engine::Paint spots);
+void AddEggCracks(engine::Kit& k);
+
 }  // namespace content

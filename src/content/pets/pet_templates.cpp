@@ -19,6 +19,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/eggs/dragon_egg.h"
+#include "game/eggs/egg_renderer.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/pet_database.h"
 #include "game/goods/aligned_stock_layout.h"
@@ -32,7 +33,7 @@ namespace content {
 namespace clips {
 namespace {
 using engine::PI;
-constexpr float HOVER_SECONDS = .9f, FLY_SECONDS = .4f, TROT_SECONDS = .45f, POUNCE_SECONDS = .55f, WOBBLE_SECONDS = 1.2f;
+constexpr float HOVER_SECONDS = .9f, FLY_SECONDS = .4f, TROT_SECONDS = .45f, POUNCE_SECONDS = .55f;
 constexpr float POUNCE_SNAP = .45f;  // the share of the pounce before the snap, when the shot leaves
 
 float Wave(float t, float period) { return std::sin(2 * PI * t / period); }
@@ -83,21 +84,6 @@ void Pounce(float t, engine::Pose& pose) {
   Beat(pose, 30 * pull);
 }
 
-// An egg at rest rocks now and then, so it reads as alive.
-void EggRest(float t, engine::Pose& pose) {
-  float f = std::fmod(t, 3.f);
-  float rock = f < .6f ? std::sin(f / .6f * 2 * PI) * (1 - f / .6f) : 0;
-  pose[engine::Root].rotation = engine::FromEuler({0, 0, 6 * rock});
-}
-
-// Hatching: a wobble that grows, a swell, and the burst at the end.
-void EggWobble(float t, engine::Pose& pose) {
-  float f = std::clamp(t / PET_EGG_HATCH_SECONDS, 0.f, 1.f);
-  float wobble = std::sin(t * 2 * PI / (WOBBLE_SECONDS * .2f)) * 12 * f;
-  pose[engine::Root].rotation = engine::FromEuler({wobble * .4f, 0, wobble});
-  float swell = 1 + .12f * f + (f > .9f ? (f - .9f) * 4 : 0);
-  pose[engine::Root].scale = glm::vec3(swell);
-}
 }  // namespace clips
 
 namespace {
@@ -157,10 +143,10 @@ std::shared_ptr<const engine::AnimatorController> EggMoves() {
   static const auto moves = [] {
     auto c = std::make_shared<engine::AnimatorController>();
     c->parameters.push_back({.name = std::string(tollmere::DragonEgg::START_HATCHING), .type = engine::ParameterType::Trigger});
-    auto hatching = engine::Clip::FromFunction(PET_EGG_HATCH_SECONDS, false, clips::EggWobble);
+    auto hatching = engine::Clip::FromFunction(PET_EGG_HATCH_SECONDS, false, clips::EggHatching);
     hatching->events.push_back({.time = PET_EGG_HATCH_SECONDS, .name = std::string(tollmere::EggAnimationEventHandler::HATCHING_DONE_EVENT)});
     engine::Layer base{.name = "Base"};
-    base.states.push_back({.name = "Rest", .clip = engine::Clip::FromFunction(3, true, clips::EggRest)});
+    base.states.push_back({.name = "Rest", .clip = engine::Clip::FromFunction(clips::EGG_REST_SECONDS, true, clips::EggRest)});
     base.states.push_back({.name = "Hatching", .clip = hatching});
     base.transitions.push_back({.from = "Rest", .to = "Hatching",
                                 .when = {{.parameter = std::string(tollmere::DragonEgg::START_HATCHING)}}, .duration = .05f});
@@ -208,20 +194,6 @@ class PetHeightLook : public engine::Component {
     glm::vec3 at = GetObject().Position();
     at.y = pet->Followee->Transform().Position().y + height;
     GetObject().SetPosition(at);
-  }
-};
-
-// The shell lights up with the egg's glow, white at its height.
-class PetEggGlow : public engine::Component {
- public:
-  engine::Ref<tollmere::DragonEgg> egg;
-  engine::Ref<engine::MeshRenderer> shell;
-
-  void Start() override {
-    if (tollmere::DragonEgg* e = egg.Get())
-      e->Glow.ReadOnly().Subscribe(*this, [this](float glow) {
-        if (auto* s = shell.Get()) s->material.emission = glm::vec3(.9f * glow);
-      });
   }
 };
 
@@ -314,9 +286,12 @@ engine::Template EggTemplate(int petId, const std::string& name) {
     egg.hatchLightPoint = shell;
     egg.hatchParticlePosition = shell;
     egg.SetInteractable(false);  // handed over or shown, never picked up
-    auto& glow = root.Add<PetEggGlow>();
-    glow.egg = egg;
-    glow.shell = look;
+    // The pet screen's preview hatches it: the shell lights up to white while the clip wobbles it, in real time.
+    auto& hatchLook = root.Add<tollmere::EggRenderer>();
+    hatchLook.hatchTime = PET_EGG_HATCH_SECONDS;
+    hatchLook.animator = animator;
+    hatchLook.renderer = look;
+    hatchLook.unscaled = true;
     return root;
   };
 }

@@ -4,6 +4,7 @@
 #include "engine/core/routine.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
+#include "game/eggs/egg_renderer.h"
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
 
@@ -29,7 +30,11 @@ void DragonEgg::StartHatching() {
   engine::Object* light = hatchLightPoint ? hatchLightPoint.Get() : &GetObject();
   if (hatchLightVFXId >= 0) EventBroadcaster::Broadcast(Events::PlayFX(hatchLightVFXId, light->Position()));
   engine::Tween::Float(hatchWork_, 0, 1, GLOW_TIME, [this](float glow) { Glow = glow; }).Ease(engine::Ease::Linear);
-  if (engine::Animator* a = animator.Get()) a->SetTrigger(START_HATCHING);
+  // An egg with a hatch look of its own lets it light the shell and start the clip.
+  if (EggRenderer* look = GetObject().Get<EggRenderer>())
+    look->PlayHatchAnimation();
+  else if (engine::Animator* a = animator.Get())
+    a->SetTrigger(START_HATCHING);
   if (EggAnimationEventHandler* handler = eggAnimationEventHandler.Get())
     handler->OnEggHatchingDone().First().Subscribe(hatchWork_, [this] { EndHatching(); });
   StartRoutine(GiveUpWaiting());

@@ -12,7 +12,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/tween/sequence.h"
 #include "engine/ui/image.h"
-#include "game/eggs/dragon_egg.h"
+#include "game/eggs/egg_renderer.h"
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
 #include "game/pets/pet_dragon_renderer.h"
@@ -115,11 +115,12 @@ void PetSystemPreview::RetrieveCameraSettings() {
 }
 
 engine::Routine PetSystemPreview::PlayHatchSequence() {
-  float h = DEFAULT_HATCH_TIME;
   auto* setter = previewObjectSetter.Get();
   engine::Object* egg = setter ? setter->eggPreview.Get() : nullptr;
+  EggRenderer* hatchLook = egg ? egg->GetInChildren<EggRenderer>(true) : nullptr;
+  float h = hatchLook ? hatchLook->hatchTime : DEFAULT_HATCH_TIME;
   if (egg) {
-    if (auto* dragonEgg = egg->GetInChildren<DragonEgg>(true)) dragonEgg->StartHatching();
+    if (hatchLook) hatchLook->PlayHatchAnimation();
     engine::Tween::ShakeRotation(*egg, h, {0, 0, 8}, {.vibrato = 8, .fadeOut = false}).Unscaled();
   }
   if (auto* light = hatchLightParticle.Get()) light->Play();
