@@ -1,5 +1,7 @@
 #include "content/eggs/egg_look.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "content/effects/effects.h"
@@ -61,12 +63,16 @@ constexpr float WOBBLE_DEGREES = 9, WOBBLE_SPEED = 26;
 constexpr float BURST_TIME = 0.18f;
 constexpr float STRAW_DETAIL = 0.7f;
 constexpr float PANEL_UNITS = 1 / 64.f;
-// Nests stand in a column a bubble's height apart: the hatch button goes beside its nest, on the side away from
-// the nest's zone, so that one nest's button and the next one's price never meet.
-constexpr float PANEL_SIDE = 3.2f, PANEL_HEIGHT = 1.1f;
-constexpr glm::vec2 PANEL_SIZE{240, 90}, PANEL_BUTTON{230, 80};
-constexpr float PANEL_TEXT = 38;
-constexpr float PRICE_TIP = 2.5f;  // the price bubble's tip, just over the egg
+// Nests in a column stand a bubble's height apart: the hatch button goes beside its nest, on the side away from the
+// nest's zone (clear of a price bubble at its largest, when the player stands by), so that one nest's button and
+// the next one's price never meet. Nests in a row, their zones behind them, have it under the nest, narrower than
+// the row's step.
+constexpr float PANEL_SIDE = 3.8f, PANEL_HEIGHT = 1.1f;
+constexpr vec3 PANEL_UNDER{0, 0.4f, -1.9f};
+constexpr glm::vec2 PANEL_SIZE{200, 86}, PANEL_BUTTON{190, 76};
+constexpr float PANEL_TEXT = 34;
+constexpr float PRICE_TIP = 2.5f;      // the price bubble's tip, just over the egg
+constexpr float PRICE_SCALE = 0.7f;    // nests in a row are a little wider apart than this bubble at its largest
 
 ModelLibrary& Models() { return engine::Engine::Current().Service<ModelLibrary>(); }
 
@@ -243,7 +249,7 @@ void AddDragonSlots(PlaceBuild& b, engine::Object& workPlace, tollmere::DragonWo
     hatch.eggPlace = seat;
     hatch.requirementHandler = handler;
     hatch.eggPlacedVFXId = Fx::SPARKLES;
-    hatch.requirementsUI = AddRequirementsPanel(root, {.offset = {0, PRICE_TIP, 0}, .rows = 2, .scale = 0.8f});
+    hatch.requirementsUI = AddRequirementsPanel(root, {.offset = {0, PRICE_TIP, 0}, .rows = 2, .scale = PRICE_SCALE});
 
     engine::Object& sign = Put(b.scene, root, "Egg Sign", SignModel(), SIGN_AT);
     hatch.eggRequireUI = sign.Add<tollmere::EggRequireUI>();
@@ -269,9 +275,11 @@ void AddDragonSlots(PlaceBuild& b, engine::Object& workPlace, tollmere::DragonWo
     // A later nest can be hatched at once for a video.
     engine::Object& panel = b.scene.Create("Hatch Panel", &root);
     const float zoneSide = glm::dot(glm::vec3(root.Rotation() * zoneOffset), vec3(1, 0, 0));
+    const vec3 panelAt = std::abs(zoneSide) < 0.5f ? PANEL_UNDER
+                                                   : vec3(zoneSide > 0 ? -PANEL_SIDE : PANEL_SIDE, PANEL_HEIGHT, 0);
     panel.Add<engine::Canvas>(engine::CanvasSettings{.space = engine::CanvasSpace::World,
                                                      .unitsPerPixel = PANEL_UNITS,
-                                                     .offset = {zoneSide > 0 ? -PANEL_SIDE : PANEL_SIDE, PANEL_HEIGHT, 0}})
+                                                     .offset = panelAt})
         .follow = root;
     panel.Add<engine::RectTransform>(engine::RectSettings{.size = PANEL_SIZE});
     engine::Text* words = nullptr;
