@@ -61,7 +61,9 @@ float box(vec2 p, vec2 extent, float radius) {
 // a: radius, outline width, lip height, pointer size; b, c: top and bottom fill; d: line; e: shadow, shine, dash gap.
 float shape(vec2 p) {
   float d = box(p, vHalf.xy, vA.x);
-  return vA.w > 0. ? min(d, max((abs(p.x) + p.y - vHalf.y - vA.w) * .707, -p.y)) : d;
+  // The pointer is a wedge whose tip is vA.w below the bottom edge, cut off a little above that edge: a wedge
+  // reaching up to the middle would stick out of the sides of a tall, narrow bubble.
+  return vA.w > 0. ? min(d, max((abs(p.x) + p.y - vHalf.y - vA.w) * .707, vHalf.y - vA.w - p.y)) : d;
 }
 vec4 panel(float px) {
   float d = shape(vAt), t = clamp(vAt.y / vHalf.y * .5 + .5, 0., 1.);
