@@ -5,6 +5,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/resources.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -22,6 +24,7 @@
 #include "game/player/player_die_action.h"
 #include "game/player/player_harvester.h"
 #include "game/player/player_hp_controller.h"
+#include "game/player/player_hp_gauge.h"
 #include "game/player/player_mover.h"
 #include "game/player/player_weapon.h"
 
@@ -354,6 +357,40 @@ TEST_F(FishingTest, TheShowcasesBigCatchRisesFromTheDeepOnTheFishingPointsArc) {
   EXPECT_NEAR(big->GetObject().Position().y, point.y - FishingController_Ad::BIG_DEPTH, 0.5f);
   EXPECT_NEAR(big->Body()->Velocity().y, launch.y, 0.5f) << "the arc is the fishing point's, not its own";
   EXPECT_NEAR(big->Body()->Velocity().z, launch.z, 0.1f);
+}
+
+// The bar over the character follows its health: away while whole, its fill scaled by what is left, and its
+// backing blinking between clear and solid while the character lies stunned.
+TEST_F(HealthTest, TheHealthBarShowsWhileHurtAndBlinksWhileStunned) {
+  engine::Object& bar = world.Create("Bar", &player);
+  engine::Object& fill = world.Create("Fill", &bar);
+  fill.Add<engine::RectTransform>();
+  auto& backing = world.Create("Backing", &bar).Add<engine::Image>();
+  auto& gauge = bar.Add<PlayerHPGauge>();
+  gauge.playerHpController = hp;
+  gauge.hpBarBackgroundImages.push_back(backing);
+  gauge.hpBarImage = fill;
+  Run(FRAME);
+  EXPECT_FALSE(bar.ActiveSelf()) << "whole";
+
+  hp.TakeDamage(monster, 4);
+  EXPECT_TRUE(bar.ActiveSelf());
+  EXPECT_FLOAT_EQ(fill.Get<engine::RectTransform>()->scale.x, .6f);
+  EXPECT_FALSE(gauge.IsBlinking());
+
+  hp.TakeDamage(monster, 7);
+  EXPECT_FLOAT_EQ(fill.Get<engine::RectTransform>()->scale.x, 0) << "never below empty";
+  EXPECT_TRUE(gauge.IsBlinking());
+  Run(.2f);
+  EXPECT_FLOAT_EQ(backing.settings.colour.a, 0) << "faded out";
+  Run(.3f);
+  EXPECT_FLOAT_EQ(backing.settings.colour.a, 1) << "and back";
+
+  Run(5);  // the stun ends and the character comes back whole
+  EXPECT_FALSE(gauge.IsBlinking());
+  EXPECT_FALSE(bar.ActiveSelf());
+  EXPECT_FLOAT_EQ(backing.settings.colour.a, 1);
+  EXPECT_FLOAT_EQ(fill.Get<engine::RectTransform>()->scale.x, 1);
 }
 
 }  // namespace
