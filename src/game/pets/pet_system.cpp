@@ -100,7 +100,7 @@ bool PetSystem::Hatch(int id, bool isRV) {
 
 bool PetSystem::HatchPaid(int id, bool isRV) {
   PetData* pet = GetPetData(id);
-  if (!pet || pet->state != PetState::Egg || IsHatching()) return false;
+  if (!pet || pet->state != PetState::Egg) return false;
   petDatabase_->Hatch(id);
   if (context_) {
     context_->PlayHatchSequence(*pet);
@@ -113,7 +113,7 @@ bool PetSystem::HatchPaid(int id, bool isRV) {
 
 void PetSystem::HatchNow(int id) {
   PetData* pet = GetPetData(id);
-  if (!pet || pet->state != PetState::Egg || IsHatchLocked() || IsHatching() || context_->IsLocked()) return;
+  if (!pet || pet->state != PetState::Egg || IsHatchLocked() || context_->IsLocked()) return;
   if (context_->FirstPetNotHatched()) {
     Hatch(id, false);
   } else {
@@ -127,7 +127,7 @@ void PetSystem::HatchNow(int id) {
 
 bool PetSystem::BuyPetToGem(int id) {
   PetData* pet = GetPetData(id);
-  if (!pet || pet->state != PetState::Egg || !metaGoodDatabase_ || IsHatchLocked() || IsHatching()) return false;
+  if (!pet || pet->state != PetState::Egg || !metaGoodDatabase_ || IsHatchLocked()) return false;
   int price = pet->unlockRVCount;
   if (metaGoodDatabase_->MetaGoodCount() < price) return false;
   if (!Hatch(id, false)) return false;
@@ -139,7 +139,7 @@ bool PetSystem::BuyPetToGem(int id) {
 
 void PetSystem::ShowSpecialRVAd(int id) {
   PetData* pet = GetPetData(id);
-  if (!pet || pet->state != PetState::Egg || IsHatchLocked() || IsHatching()) return;
+  if (!pet || pet->state != PetState::Egg || IsHatchLocked()) return;
   targetSpecialRVId_ = id;
   RestoreRVPetPlacement();
   BriselEvent::LogEvent("RV_ButtonClick", "AD", PositionName(ZQXRVPositionName::RV_GetUnlockEgg));
@@ -168,7 +168,7 @@ bool PetSystem::HaveEggReadyToHatch() const {
 
 bool PetSystem::CanHatch(int id) const {
   const PetData* pet = GetPetData(id);
-  if (!pet || pet->state != PetState::Egg || IsHatchLocked() || IsHatching()) return false;
+  if (!pet || pet->state != PetState::Egg || IsHatchLocked()) return false;
   switch (pet->tag) {
     case PetTag::Island: return PetEggElapsedSeconds(*pet) >= pet->hatchTime;
     case PetTag::Special: return PetLeftRVCount(*pet) <= 0;

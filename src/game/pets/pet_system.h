@@ -69,7 +69,7 @@ class PetSystem : public engine::Lifetime {
   // Some island egg's timer has run out.
   bool HaveEggReadyToHatch() const;
   // Whether the pet's hatch button may hatch it now: an island egg whose time is up, a special egg with no video
-  // left, a shop egg; never while locked or while a hatch is shown.
+  // left, a shop egg; never while locked. A hatch asked while another is shown joins that show.
   bool CanHatch(int id) const;
   bool IsHatchLocked() const;
   bool IsHatching() const;

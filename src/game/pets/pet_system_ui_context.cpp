@@ -243,26 +243,32 @@ void PetSystemUIContext::OnBuyCurrentPet() {
 }
 
 void PetSystemUIContext::PlayHatchSequence(const tollmere::PetData& pet) {
+  const bool showInFlight = IsHatching.Value();
   pendingHatches_.push_back(pet.id);
-  IsHatching = true;
-  auto hatched = [this] {
-    // Every pet asked for before the hatched moment is selected, in order: the last one stays selected.
-    std::vector<int> pets = std::move(pendingHatches_);
-    pendingHatches_.clear();
-    for (int id : pets) petSystem_->Select(id);
-    Refresh();
-    SelectCurrentPet();
-  };
   if (!hatchSequencePlayer_) {
-    hatched();
-    IsHatching = false;
+    SelectPendingHatches();
     return;
   }
-  if (pendingHatches_.size() > 1) return;  // the show asked for already answers this one too
+  IsHatching = true;
+  // The show already asked for answers this pet too: at its hatched moment, or at its end once that has passed.
+  if (showInFlight) return;
   hatchWait_.EndWork();
-  hatchSequencePlayer_->OnPetHatched().First().Subscribe(hatchWait_, hatched);
-  hatchSequencePlayer_->OnSequenceDone().First().Subscribe(hatchWait_, [this] { IsHatching = false; });
+  hatchSequencePlayer_->OnPetHatched().First().Subscribe(hatchWait_, [this] { SelectPendingHatches(); });
+  hatchSequencePlayer_->OnSequenceDone().First().Subscribe(hatchWait_, [this] {
+    SelectPendingHatches();
+    IsHatching = false;
+  });
   hatchSequencePlayer_->Play();
+}
+
+// Every pet asked for is selected, in order: the last one stays selected.
+void PetSystemUIContext::SelectPendingHatches() {
+  if (pendingHatches_.empty()) return;
+  std::vector<int> pets = std::move(pendingHatches_);
+  pendingHatches_.clear();
+  for (int id : pets) petSystem_->Select(id);
+  Refresh();
+  SelectCurrentPet();
 }
 
 }  // namespace tollmere::Contexts::Pet

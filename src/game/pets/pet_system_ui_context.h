@@ -7,7 +7,8 @@
 // (free look while IsHatchNowTrial), with time up the hatch button; a special egg with videos left the video
 // button and the gem button (price: its unlockRVCount), with none left the hatch button; a shop egg the hatch
 // button; a hatched pet a tap that makes it the pet that follows the player. While IsHatchLocked (an invasion
-// runs) or IsHatching (a hatch is being shown) the hatch, video and gem commands do nothing.
+// runs) the hatch, video and gem commands do nothing. A hatch asked while another's show waits or plays joins
+// that show: every pet asked for is selected, in order, so the last one asked ends up selected.
 #include <array>
 #include <map>
 #include <memory>
@@ -111,8 +112,9 @@ class PetSystemUIContext : public engine::Lifetime {
   void LinkPetSystem(PetSystem& petSystem, IRewardedAdAdapter& rewardedAdAdapter);
   void SetHatchSequencePlayer(IPetHatchSequencePlayer* player) { hatchSequencePlayer_ = player; }
   bool FirstPetNotHatched() const;
-  // Shows the hatch of the pet; at the hatched moment the pet is selected and the screen refreshed. Without a
-  // show (no screen), that happens at once.
+  // Shows the hatch of the pet; at the hatched moment the pet is selected and the screen refreshed. A pet asked
+  // for once the show in flight has passed that moment is selected when the show ends. Without a show (no
+  // screen), that happens at once.
   void PlayHatchSequence(const tollmere::PetData& pet);
   void SelectPetCard(PetCardContext& card);
   void SelectPetCard(int petId);
@@ -129,13 +131,14 @@ class PetSystemUIContext : public engine::Lifetime {
   void SelectCurrentPet();
   void SetActiveRVNewIcon();
   int CurrentPetIdOrFirst() const;
+  void SelectPendingHatches();
 
   PetSystem* petSystem_ = nullptr;
   IRewardedAdAdapter* rewardedAdAdapter_ = nullptr;
   IPetHatchSequencePlayer* hatchSequencePlayer_ = nullptr;
   std::vector<std::unique_ptr<PetCardContext>> cards_;
   std::map<PetTag, std::vector<PetCardContext*>> petCardDataDictionary_;
-  std::vector<int> pendingHatches_;  // pets waiting for the show's hatched moment, in request order
+  std::vector<int> pendingHatches_;  // pets waiting for the show to select them, in request order
   engine::Lifetime hatchWait_;       // the subscription to the show in flight
   bool isLocked_ = false;
 };

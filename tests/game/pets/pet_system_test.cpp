@@ -133,28 +133,64 @@ TEST_F(PetTest, WhileAnInvasionRunsNothingHatchesAndNoGemIsTaken) {
   EXPECT_TRUE(system->Hatch(2, false));
 }
 
-TEST_F(PetTest, OneHatchIsShownAtATimeAndItsPetIsSelectedWhenItComesOut) {
+// Hatches asked while a show waits or plays join that one show; every pet is selected at its hatched moment,
+// in request order, so the last one asked is the one selected.
+TEST_F(PetTest, HatchesAskedDuringAShowJoinItAndTheLastOneEndsSelected) {
   ReceivedAgo(2, 500);
   ReceivedAgo(3, 500);
+  Gems().AddMetaGoodCount(10);
   Compose();
   TestHatchShow show;
   context.SetHatchSequencePlayer(&show);
   const PetData* following = nullptr;
   system->SelectedPetData().Subscribe(engine, [&](const PetData* pet) { following = pet; });
   EXPECT_TRUE(system->Hatch(2, false));
-  EXPECT_FALSE(system->Hatch(3, false)) << "refused while the first is shown";
-  EXPECT_FALSE(system->BuyPetToGem(4));
-  EXPECT_EQ(show.plays, 1);
-  EXPECT_EQ(following, nullptr) << "selected only when it comes out";
-  show.hatched.OnNext();
-  ASSERT_NE(following, nullptr);
-  EXPECT_EQ(following->id, 2);
-  EXPECT_EQ(context.SelectedPetData.Value()->id, 2);
-  EXPECT_EQ(context.SelectedPetState.Value(), PetState::Hatched);
-  EXPECT_FALSE(system->Hatch(3, false)) << "still on screen until the overlay has faded";
-  show.done.OnNext();
+  EXPECT_TRUE(context.IsHatching.Value());
+  EXPECT_TRUE(system->CanHatch(3)) << "the hatch button stays pressable while the show waits";
   EXPECT_TRUE(system->Hatch(3, false));
-  EXPECT_EQ(show.plays, 2);
+  EXPECT_TRUE(system->BuyPetToGem(4));
+  EXPECT_EQ(show.plays, 1) << "one show for all three";
+  EXPECT_EQ(hatched, (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(StateOf(3), PetState::Hatched);
+  EXPECT_EQ(following, nullptr) << "selected only when they come out";
+  std::vector<int> selections;
+  system->SelectedPetData().Subscribe(engine, [&](const PetData* pet) {
+    if (pet) selections.push_back(pet->id);
+  });
+  show.hatched.OnNext();
+  EXPECT_EQ(selections, (std::vector<int>{2, 3, 4}));
+  ASSERT_NE(following, nullptr);
+  EXPECT_EQ(following->id, 4);
+  EXPECT_EQ(context.SelectedPetData.Value()->id, 4);
+  EXPECT_EQ(context.SelectedPetState.Value(), PetState::Hatched);
+  EXPECT_TRUE(context.IsHatching.Value()) << "on screen until the overlay has faded";
+  show.done.OnNext();
+  EXPECT_FALSE(context.IsHatching.Value());
+}
+
+// A hatch asked after the show's hatched moment, while its overlay still fades, joins it too: that show raises no
+// second hatched moment, so its pet is selected when the show ends. A hatch after the end has its own show.
+TEST_F(PetTest, AHatchAskedAfterTheHatchedMomentIsSelectedWhenTheShowEnds) {
+  ReceivedAgo(2, 500);
+  ReceivedAgo(3, 500);
+  Compose();
+  TestHatchShow show;
+  context.SetHatchSequencePlayer(&show);
+  EXPECT_TRUE(system->Hatch(2, false));
+  show.hatched.OnNext();
+  EXPECT_EQ(context.SelectedPetData.Value()->id, 2);
+  EXPECT_TRUE(system->Hatch(3, false));
+  EXPECT_EQ(show.plays, 1);
+  EXPECT_EQ(context.SelectedPetData.Value()->id, 2);
+  show.done.OnNext();
+  EXPECT_EQ(context.SelectedPetData.Value()->id, 3);
+  EXPECT_EQ(system->SelectedPetData().Value()->id, 3);
+  EXPECT_FALSE(context.IsHatching.Value());
+
+  EXPECT_TRUE(system->Hatch(14, false));
+  EXPECT_EQ(show.plays, 2) << "a hatch after the show has ended has its own";
+  show.hatched.OnNext();
+  EXPECT_EQ(context.SelectedPetData.Value()->id, 14);
 }
 
 TEST_F(PetTest, OnlyAHatchedPetBecomesThePetThatFollows) {

@@ -78,7 +78,6 @@ void PetSystemUI::Bind() {
     if (auto* look = hatchNowVideoLook.Get()) look->SetActive(!trial);
   });
   context->IsHatchLocked.Subscribe(*this, [this](bool) { ShowLock(); });
-  context->IsHatching.Subscribe(*this, [this](bool) { ShowLock(); });
 
   if (auto* b = hatchButton.Get()) b->OnClick().Subscribe(*this, [context] { context->HatchSelected(); });
   if (auto* b = hatchNowButton.Get()) b->OnClick().Subscribe(*this, [context] { context->HatchNowSelected(); });
@@ -94,10 +93,9 @@ void PetSystemUI::ShowCards(const std::vector<PetCardContext*>& cards) {
 void PetSystemUI::ShowLock() {
   auto* context = petSystemUIContext_;
   bool locked = context->IsHatchLocked.Value();
-  bool blocked = locked || context->IsHatching.Value();
   for (auto* b : {hatchButton.Get(), hatchNowButton.Get(), videoButton.Get()})
-    if (b) b->interactable = !blocked;
-  if (auto* s = gemButtonSetter.Get()) s->SetHatchLocked(blocked);
+    if (b) b->interactable = !locked;
+  if (auto* s = gemButtonSetter.Get()) s->SetHatchLocked(locked);
   if (auto* note = hatchLockedNote.Get()) note->SetActive(locked);
 }
 
