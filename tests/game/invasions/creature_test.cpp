@@ -1,5 +1,9 @@
 // Creatures and reward boxes in a bare world: hits, death, and the box that only takes blows once it shows.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -8,10 +12,15 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/storage/storage.h"
 #include "game/ads/rv_popup_manager.h"
+#include "game/foundation/data/database.h"
+#include "game/foundation/data/efficiency_buff_database.h"
+#include "game/foundation/save/save_store.h"
 #include "game/invasions/creature.h"
 #include "game/invasions/creature_spawner.h"
 #include "game/invasions/invasion_show.h"
+#include "game/invasions/potion_dropper.h"
 #include "game/goods/goods_fixture.h"
 
 namespace tollmere {
@@ -246,6 +255,55 @@ TEST_F(RewardBoxTest, ItsVideoWindowNamesTheBoxsRewardNotAnEarlierOffers) {
   for (int i = 0; i < InvasionRewardBox::HP; i++) box.TakeDamage(a, 1);
   Frame();
   EXPECT_EQ(popUps.Context().Description.Value(), "<sprite name=\"\"> x 4\n") << "the fixture's goods have no sprite";
+}
+
+struct Potions : IPotionDropper {
+  std::vector<glm::vec3> dropped;
+  void DropPotion(glm::vec3 at) override { dropped.push_back(at); }
+};
+
+// The first box broken open on island 4 brings a potion; it comes again until the player holds one, then never.
+TEST_F(RewardBoxTest, OnlyIsland4sBoxesBringAPotionAndOnlyUntilThePlayerHoldsOne) {
+  // The mark that a potion was had is a stored preference.
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 ("tollmere-reward-box-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  auto storage = std::make_unique<engine::Storage>(engine::StorageSettings{.dataFolder = folder});
+  ASSERT_TRUE(storage->Open());
+  SaveStore::Use(storage.get());
+  struct Close {
+    std::filesystem::path folder;
+    std::unique_ptr<engine::Storage>& storage;
+    ~Close() {
+      SaveStore::Use(nullptr);
+      storage.reset();
+      std::filesystem::remove_all(folder);
+    }
+  } close{folder, storage};
+  DatabaseCenter::Register(std::make_unique<EfficiencyBuffDataBase>());
+  auto* held = DatabaseCenter::Get<EfficiencyBuffDataBase>();
+  Potions potions;
+  auto breakOpen = [&](int worldId, glm::vec3 at) {
+    engine::Object& o = world.Create("Box");
+    o.SetPosition(at);
+    auto& box = o.Add<InvasionRewardBox>();
+    box.Setup({{FRUIT, 1}}, World{worldId, worldId}, nullptr, &potions);
+    box.Appear();
+    Run(InvasionRewardBox::APPEAR_TIME + FRAME);
+    Blow a(attacker);
+    for (int i = 0; i < InvasionRewardBox::HP; i++) box.TakeDamage(a, 1);
+    Run(InvasionRewardBox::OPEN_WAIT_TIME + 1);
+  };
+  breakOpen(3, {0, 0, 0});
+  EXPECT_TRUE(potions.dropped.empty()) << "island 3";
+  breakOpen(4, {5, 0, 0});
+  ASSERT_EQ(potions.dropped.size(), 1u);
+  EXPECT_EQ(potions.dropped[0], glm::vec3(7, 0, 0)) << "beside the box";
+  breakOpen(4, {0, 0, 5});
+  EXPECT_EQ(potions.dropped.size(), 2u) << "the first was left lying";
+  held->SetEfficiencyItemCount(held->EfficiencyItemCount() + 1);
+  breakOpen(4, {0, 0, 0});
+  EXPECT_EQ(potions.dropped.size(), 2u) << "the player has had one";
 }
 
 }  // namespace
