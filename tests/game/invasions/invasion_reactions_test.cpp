@@ -10,6 +10,7 @@
 #include "game/goods/goods_fixture.h"
 #include "game/invasions/invasion_controller.h"
 #include "game/invasions/invasion_reactions.h"
+#include "game/merchants/merchant.h"
 
 namespace tollmere {
 namespace {
@@ -66,6 +67,30 @@ TEST_F(InvasionReactionsTest, ANestThatStoppedWaitingMeanwhileStaysClosed) {
   nest.SetNotWaitingEgg();
   controller.OnInvasionEnd.OnNext();
   EXPECT_FALSE(nest.beacon->GetObject().ActiveSelf());
+}
+
+// Merchants take nothing while invaders are about. After, one whose last sale completed meanwhile stays shut, as
+// does the alpha dragon's ring once its island is done.
+TEST_F(InvasionReactionsTest, MerchantsReopenAfterUnlessTheySoldOutMeanwhileAndADoneAlphaStaysShut) {
+  auto merchant = [&](const char* name) -> MerchantConsumer& {
+    engine::Object& o = world.Create(name);
+    auto& m = o.Add<MerchantConsumer>();
+    m.beacon = Zone(world.Create("Zone", &o));
+    return m;
+  };
+  MerchantConsumer& open = merchant("Open Merchant");
+  MerchantConsumer& sellingOut = merchant("Selling Out");
+  alpha->alphaDragonBeacon = Zone(world.Create("Alpha Zone", &alpha->GetObject()));
+  ASSERT_TRUE(alpha->IsLevelMax()) << "a bare alpha dragon is at its last level";
+
+  controller.OnInvasionStart.OnNext();
+  for (Beacon* b : {open.beacon.Get(), sellingOut.beacon.Get(), alpha->GetBeacon()})
+    EXPECT_FALSE(b->GetObject().ActiveSelf()) << b->GetObject().Parent()->Name();
+  sellingOut.SetSoldOut();
+  controller.OnInvasionEnd.OnNext();
+  EXPECT_TRUE(open.beacon->GetObject().ActiveSelf());
+  EXPECT_FALSE(sellingOut.beacon->GetObject().ActiveSelf());
+  EXPECT_FALSE(alpha->GetBeacon()->GetObject().ActiveSelf()) << "the island is done";
 }
 
 }  // namespace
