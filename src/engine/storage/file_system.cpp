@@ -7,14 +7,24 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 namespace {
+
+// Each thread's own: the storage's writer reads what went wrong right after its commit failed.
+thread_local std::string lastFailure;
+
+bool Failed(const char* operation, const std::filesystem::path& path, int error) {
+  lastFailure = std::string(operation) + " " + path.string() + ": " + std::strerror(error);
+  return false;
+}
 
 bool WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
     ssize_t n = ::write(fd, content.data(), content.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;  // a write that takes nothing says no more
     if (n <= 0) return false;
     content.remove_prefix(static_cast<size_t>(n));
   }
@@ -54,29 +64,33 @@ class Disk : public FileSystem {
   bool WriteDurably(const Path& file, std::string_view content) override {
     constexpr mode_t MODE = 0644;
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, MODE);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
+    if (fd < 0) return Failed("open", file, errno);
+    bool ok = WriteAll(fd, content) ? ::fsync(fd) == 0 || Failed("sync", file, errno) : Failed("write", file, errno);
+    bool closed = ::close(fd) == 0 || Failed("close", file, errno);
+    return ok && closed;
   }
 
-  bool Rename(const Path& from, const Path& to) override { return std::rename(from.c_str(), to.c_str()) == 0; }
+  bool Rename(const Path& from, const Path& to) override {
+    return std::rename(from.c_str(), to.c_str()) == 0 || Failed("rename", from, errno);
+  }
 
   bool Remove(const Path& path) override {
     std::error_code error;
     std::filesystem::remove(path, error);
-    return !error;
+    return !error || Failed("remove", path, error.value());
   }
 
   bool MakeFolder(const Path& folder) override {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    return !error && std::filesystem::is_directory(folder, error);
+    if (error) return Failed("make folder", folder, error.value());
+    return std::filesystem::is_directory(folder, error) || Failed("make folder", folder, ENOTDIR);
   }
 
   bool SyncFolder(const Path& folder) override {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
+    if (fd < 0) return Failed("open", folder, errno);
+    bool ok = ::fsync(fd) == 0 || Failed("sync", folder, errno);
     ::close(fd);
     return ok;
   }
@@ -95,6 +109,8 @@ class Disk : public FileSystem {
     std::sort(names.begin(), names.end());
     return names;
   }
+
+  std::string LastFailure() override { return lastFailure; }
 
   std::unique_ptr<FileLock> TryLock(const Path& file, std::string_view self, std::string& owner) override {
     constexpr mode_t MODE = 0644;

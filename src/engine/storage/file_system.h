@@ -32,6 +32,8 @@ class FileSystem {
   virtual std::vector<std::string> List(const Path& folder) = 0;  // names, sorted
   // Nothing when another process (or another lock in this one) holds the file; `owner` then tells who does.
   virtual std::unique_ptr<FileLock> TryLock(const Path& file, std::string_view self, std::string& owner) = 0;
+  // What the last failed operation on the calling thread was and why, for the log; empty when it cannot tell.
+  virtual std::string LastFailure() { return {}; }
 };
 
 // The real disk.

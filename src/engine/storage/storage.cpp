@@ -21,8 +21,9 @@ constexpr size_t MAX_ID_LENGTH = 100;
 // winning, so each frame's writes still land together or not at all.
 struct Storage::Writer {
   Writer(FileSystem& files, FileSystem::Path folder, std::chrono::milliseconds delay)
-      : folder(files, std::move(folder)), retryDelay(delay) {}
+      : files(files), folder(files, std::move(folder)), retryDelay(delay) {}
 
+  FileSystem& files;
   SaveFolder folder;
   std::chrono::milliseconds retryDelay;
   std::mutex mutex;
@@ -60,9 +61,12 @@ struct Storage::Writer {
       busy = false;
       if (!saved) {
         // A full disk fails every try: said once, and once more when saving works again.
-        if (failing++ == 0)
-          messages.emplace_back(LogLevel::Error,
-                                fmt::format("Saving {} document(s) failed; trying again", job.size() + keep.size()));
+        if (failing++ == 0) {
+          std::string why = files.LastFailure();
+          if (!why.empty()) why = " (" + why + ")";
+          messages.emplace_back(LogLevel::Error, fmt::format("Saving {} document(s) failed{}; trying again",
+                                                             job.size() + keep.size(), why));
+        }
         failures++;
         for (auto& [id, document] : job) pending.try_emplace(id, std::move(document));
         asides.merge(keep);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -46,6 +47,7 @@ class FaultyDisk : public FileSystem {
   std::unique_ptr<FileLock> TryLock(const Path& f, std::string_view self, std::string& owner) override {
     return disk_->TryLock(f, self, owner);
   }
+  std::string LastFailure() override { return failed_.empty() ? "" : failed_ + " refused"; }
 
  private:
   bool Fails(const char* operation) {
@@ -277,6 +279,42 @@ TEST_F(StorageTest, ADiskThatKeepsFailingIsSaidOnceUntilSavingWorksAgain) {
   auto held = Held(*again);
   ASSERT_TRUE(held);
   EXPECT_EQ(held->progress, OLD.progress) << "the newest writes land once the disk takes them";
+}
+
+TEST_F(StorageTest, TheFailureSaysWhatTheDiskRefused) {
+  auto s = OpenStorage();
+  disk->Arm(FaultyDisk::Mode::Crash, 0);
+  Save(*s, NEW);
+  EXPECT_FALSE(s->Flush());
+  disk->Arm(FaultyDisk::Mode::Healthy, 0);
+  EXPECT_TRUE(s->Flush());
+  EXPECT_TRUE(Any(" refused); trying again")) << (errors.empty() ? "nothing said" : errors[0]);
+}
+
+TEST(DiskFileSystem, AFailedOperationSaysWhichAndWhy) {
+  auto disk = DiskFileSystem();
+  char name[] = "/tmp/disk-test-XXXXXX";
+  ASSERT_TRUE(mkdtemp(name));
+  const fs::path folder = name, missing = folder / "missing" / "file.json";
+  std::ofstream(folder / "plain") << "a file";
+  struct Case {
+    const char* operation;
+    std::function<bool()> run;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"write", [&] { return disk->WriteDurably(missing, "{}"); }, "open " + missing.string()},
+      {"rename", [&] { return disk->Rename(missing, folder / "b"); }, "rename " + missing.string()},
+      {"sync", [&] { return disk->SyncFolder(folder / "missing"); }, "open " + (folder / "missing").string()},
+      {"folder", [&] { return disk->MakeFolder(folder / "plain" / "sub"); }, "make folder"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(c.run()) << c.operation;
+    std::string said = disk->LastFailure();
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.operation << ": " << said;
+    EXPECT_NE(said.find(": "), std::string::npos) << c.operation << " gives no reason: " << said;
+  }
+  fs::remove_all(folder);
 }
 
 TEST_F(StorageTest, ADocumentSetAsideIsKeptAsItWasBeforeTheNextCommitReplacesIt) {
