@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/foundation/events/event_broadcaster.h"
 #include "game/foundation/events/events.h"
 #include "game/goods/collectable.h"
@@ -322,6 +323,54 @@ TEST(GemBurst, FiveGemsSpreadEvenlyThenReachTheCounter) {
   EXPECT_FALSE(images[5]->ActiveSelf());
   for (int i = 0; i < 30; i++) engine.Frame(1 / 50.f);
   EXPECT_NEAR(glm::distance(images[0]->Get<engine::RectTransform>()->settings.position, counter), 0, 1);
+}
+
+struct GemTrader : IGemTrader {
+  engine::Subject<> completed;
+  glm::vec3 at{.5f, .5f, 0};
+  engine::Observable<> OnGemMerchantComplete() const override { return completed; }
+  glm::vec3 Position() const override { return at; }
+};
+
+TEST(GemBurst, ACompletedGemTradeSendsFiveGemsFromTheTraderOnScreenIntoTheGemCounter) {
+  engine::Engine engine;
+  engine::Scene& world = engine.scenes.CreateEmpty("World001");
+  engine::UiSystem::Get().screen.size = {1000, 2000};
+  engine::UiSystem::Get().screen.camera = glm::mat4(1);  // the trader at (.5, .5) stands at (750, 500)
+  engine::Object& layer = world.Create("Effect");
+  layer.Add<engine::RectTransform>();
+  auto& effect = layer.Add<GoodsEffectUI>();
+  std::vector<engine::Object*> images;
+  for (int i = 0; i < 6; i++) {
+    engine::Object& image = world.Create("Gem", &layer);
+    image.Add<engine::RectTransform>();
+    effect.goodsImages.push_back(image.Add<GoodsImage>());
+    image.SetActive(false);
+    images.push_back(&image);
+  }
+  engine::Object& column = world.Create("Resources");
+  column.Add<engine::RectTransform>();
+  auto& resources = column.Add<ResourcesUI>();
+  engine::Object& counter = world.Create("Gem Counter", &column);
+  counter.Add<engine::RectTransform>().settings.position = {300, 40};
+  counter.Add<GemSlot>();
+  GemTrader trader;
+  GoodsEffectUIListener listener;
+  listener.Inject(&effect, &resources, &trader);
+  engine.Frame(1 / 50.f);
+
+  trader.completed.OnNext();
+  for (int i = 0; i < 29; i++) engine.Frame(1 / 50.f);  // spread around the trader
+  for (int i = 0; i < 5; i++) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(images[i]->ActiveSelf());
+    EXPECT_NEAR(glm::distance(images[i]->Get<engine::RectTransform>()->settings.position, glm::vec2(750, 500)),
+                GoodsEffectUI::BURST_RADIUS, 2);
+  }
+  EXPECT_FALSE(images[5]->ActiveSelf()) << "five a trade";
+  for (int i = 0; i < 30; i++) engine.Frame(1 / 50.f);
+  EXPECT_NEAR(glm::distance(images[0]->Get<engine::RectTransform>()->settings.position,
+                            GoodsEffectUI::CanvasCentreOf(counter)), 0, 1);
 }
 
 TEST(PopUp, AFirstCloseHidesAtOnceAndAnOpenDimsTheScreen) {
