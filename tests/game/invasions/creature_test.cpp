@@ -257,6 +257,33 @@ TEST_F(RewardBoxTest, ItsVideoWindowNamesTheBoxsRewardNotAnEarlierOffers) {
   EXPECT_EQ(popUps.Context().Description.Value(), "<sprite name=\"\"> x 4\n") << "the fixture's goods have no sprite";
 }
 
+// Broken open with a pop-up manager, the box asks whether to double its goods with a video; the answer decides.
+TEST_F(RewardBoxTest, TheVideoWindowsAnswerDoublesTheGoodsOrLeavesThem) {
+  engine::Scene& loading = engine.scenes.CreateEmpty("Loading");
+  RVPopUpManager& popUps = loading.Create("RVPopUpManager").Add<RVPopUpManager>();
+  struct Case {
+    const char* what;
+    bool watched;
+    int goods;
+  };
+  for (Case c : {Case{"watched", true, 8}, Case{"refused", false, 4}}) {
+    SCOPED_TRACE(c.what);
+    engine::Object& o = world.Create("Box");
+    auto& box = o.Add<InvasionRewardBox>();
+    box.Setup({{FRUIT, 4}}, World{3, 3}, &popUps, nullptr);
+    box.Appear();
+    Run(InvasionRewardBox::APPEAR_TIME + FRAME);
+    Blow a(attacker);
+    for (int i = 0; i < InvasionRewardBox::HP; i++) box.TakeDamage(a, 1);
+    Frame();
+    EXPECT_FALSE(box.IsOpen()) << "it waits for the answer";
+    c.watched ? popUps.FireReward() : popUps.Refuse();
+    EXPECT_TRUE(box.IsOpen());
+    Run(4);
+    EXPECT_EQ(a.harvested, c.goods);
+  }
+}
+
 struct Potions : IPotionDropper {
   std::vector<glm::vec3> dropped;
   void DropPotion(glm::vec3 at) override { dropped.push_back(at); }
