@@ -127,6 +127,23 @@ TEST_F(Island3, TheBirdFedByAnyRouteEndsTheTutorialEvenWhileItPointsAtTheShip) {
   EXPECT_EQ(completed, std::vector<int>{14});
 }
 
+TEST_F(Island3, ABirdAlreadyFedWhenTheIntroEndsEndsTheTutorialAtOnce) {
+  island.satisfied = true;  // fed before the game was closed
+  Make<BlockBirdTutorial>();
+  Start();
+  EventBroadcaster::Broadcast(Events::StageIntroDone{.worldId = 3});
+  EXPECT_EQ(completed, std::vector<int>{14});
+}
+
+TEST_F(Island3, WithTheShipAlreadyEmptyTheEggMerchantTutorialGoesStraightToTheMerchant) {
+  island.shipGoods = 0;
+  Make<EggMerchantTutorial>();
+  Start();
+  EventBroadcaster::Broadcast(Events::TutorialCompleted{.id = 14});
+  Settle();
+  EXPECT_EQ(Marker(), At(island.merchant));
+}
+
 TEST_F(Island3, TheEggMerchantFollowsTheBirdOnceTheShipIsEmptyAndEndsAtTheFirstEgg) {
   Make<EggMerchantTutorial>();
   Start();
