@@ -1,7 +1,8 @@
 #pragma once
 // When the playtester ends the game and starts it again from its save, as a phone's player does: at random
-// moments around an interval of game time, by turns a clean quit (the game saves) and an abrupt end (the process
-// is killed, so only what was already on the disk survives).
+// moments, an interval of game time apart on average, by turns a clean quit (the game saves) and an abrupt end (the
+// process is killed, so only what was already on the disk survives). Lives are short mostly, and now and then
+// long: as with a player, some stay long enough for what takes a while (a monster that comes back after 30 s).
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -17,7 +18,7 @@ struct Restart {
 
 class RestartSchedule {
  public:
-  static constexpr double SPREAD = 0.5;  // a life lasts between 0.5 and 1.5 intervals
+  static constexpr double SHORTEST = 0.2;  // of the interval: no life is shorter; the rest is drawn memoryless
 
   // No interval (0 or less): no restarts.
   RestartSchedule(double interval, uint64_t seed) : interval_(interval), dice_(seed) {}

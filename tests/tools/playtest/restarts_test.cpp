@@ -5,19 +5,20 @@
 namespace playtest {
 namespace {
 
-TEST(RestartSchedule, TakesTurnsAtRandomMomentsAroundTheInterval) {
+TEST(RestartSchedule, TakesTurnsAtRandomMomentsTheIntervalApartOnAverage) {
   RestartSchedule schedule(100, 7);
-  std::vector<double> moments;
-  for (int i = 0; i < 40; i++) {
+  double sum = 0;
+  int long_ = 0;
+  for (int i = 0; i < 400; i++) {
     auto r = schedule.Next();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->ending, i % 2 ? Ending::Kill : Ending::Quit) << i;
-    EXPECT_GE(r->at, 50);
-    EXPECT_LE(r->at, 150);
-    moments.push_back(r->at);
+    EXPECT_GE(r->at, 20) << "no life is shorter than a fifth of the interval";
+    sum += r->at;
+    if (r->at > 250) long_++;
   }
-  std::sort(moments.begin(), moments.end());
-  EXPECT_GT(moments.back() - moments.front(), 40) << "the moments should spread, not repeat";
+  EXPECT_NEAR(sum / 400, 100, 15);
+  EXPECT_GT(long_, 2) << "now and then a life lasts well beyond the interval";
 }
 
 TEST(RestartSchedule, TheSameSeedGivesTheSameMoments) {
