@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/game_app.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ TEST(CommandLineTest, UnusableDataDirIsRefused) {
   { std::ofstream(file) << "x"; }
   EXPECT_TRUE(app::PrepareDataDir(file));
   EXPECT_TRUE(app::PrepareDataDir(file / "below"));
+  EXPECT_EQ(app::RunGame({.dataDir = file}), 1) << "the game stops before it opens a window";
   auto dir = std::filesystem::temp_directory_path() / "tollmere-data-test";
   EXPECT_FALSE(app::PrepareDataDir(dir));
   std::filesystem::remove(file);
