@@ -27,6 +27,7 @@ namespace {
 
 constexpr float EGG_SCALE = 4.2f;           // the kit's egg is about .8 tall: a dragon's egg stands over the player
 constexpr float EGG_DETAIL = 1.1f;
+constexpr glm::vec2 BUBBLE_AT{-3, 2.6f};  // the egg faces the camera: -x is the screen's right
 constexpr float CRACK_AT[] = {.7f, 1.3f};   // of the 2 s hatch clip: the shell gives, then gives more
 constexpr const char* CRACK = "crack";
 constexpr float SETTLE_SECONDS = clips::HOP_SECONDS;
@@ -124,7 +125,9 @@ engine::Object& AlphaEggModel(engine::Object& o, DragonKind kind, float dragonSc
   engine::Object& mouth = scene.Create("Mouth", &o);  // goods drop in at the top, where it will crack open
   mouth.SetLocalPosition({0, size.y * .85f, hi.z * .3f});
   engine::Object& bubble = scene.Create("Bubble Point", &o);
-  bubble.SetLocalPosition({hi.x * 1.5f, size.y * .55f, 0});
+  // Beside the egg on the screen's right, in world units: on its left the bubble meets the side buttons and is
+  // pushed away from the egg.
+  bubble.SetLocalPosition(glm::vec3(BUBBLE_AT, 0) / EGG_SCALE);
   bubble.SetLocalScale(dragonScale / EGG_SCALE);  // the bubble hangs under it, in its scale
   engine::Object& middle = scene.Create("Hatch Point", &o);
   middle.SetLocalPosition({0, size.y * .5f, 0});
