@@ -12,7 +12,7 @@ void Component::SetEnabled(bool enabled) {
   bool live = enabled && object_->ActiveInHierarchy() && !destroying_;
   if (live && !live_) {
     live_ = true;
-    object_->scene_->QueueStart(*this);
+    object_->scene_->WentLive(*this);
     OnEnable();
   } else if (!live && live_) {
     live_ = false;

@@ -64,7 +64,7 @@ void Object::UpdateActive(bool parentActive) {
       }
       if (c.enabled_ && !c.live_ && activeInHierarchy_) {
         c.live_ = true;
-        scene_->QueueStart(c);
+        scene_->WentLive(c);
         c.OnEnable();
       }
     } else if (c.live_) {
@@ -79,13 +79,14 @@ void Object::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
   components_.push_back(std::move(component));
+  found_.clear();
   scene_->Register(c);
   if (activeInHierarchy_) {
     c.awoken_ = true;
     c.Awake();
     if (c.enabled_ && activeInHierarchy_ && !c.destroying_) {
       c.live_ = true;
-      scene_->QueueStart(c);
+      scene_->WentLive(c);
       c.OnEnable();
     }
   }

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -87,11 +88,21 @@ class Object : public Handled, public Lifetime {
     Attach(std::move(component));
     return ref;
   }
+  // The first live component that is a T. What each type found is remembered until the components change: the
+  // frame asks the same objects for the same components over and over.
   template <class T>
   T* Get() const {
+    const std::type_info* type = &typeid(T);
+    for (const Found& f : found_)
+      if (f.type == type) return static_cast<T*>(f.component);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) {
+        found = t;
+        break;
+      }
+    found_.push_back({type, found});
+    return found;
   }
   template <class T>
   std::vector<T*> GetAll() const {
@@ -146,6 +157,11 @@ class Object : public Handled, public Lifetime {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct Found {
+    const std::type_info* type;
+    void* component;  // a T*, or null for none
+  };
+  mutable std::vector<Found> found_;  // what Get has found since the components last changed
   glm::vec3 localPosition_{0}, localScale_{1};
   glm::quat localRotation_{1, 0, 0, 0};
   mutable glm::mat4 world_{1};

@@ -1,5 +1,8 @@
 #include "engine/core/scene.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -35,42 +38,65 @@ Object* Scene::Find(std::string_view path) const {
 
 bool Scene::Precedes(const Object& a, const Object& b) const {
   if (&a == &b) return false;
-  // Paths from the roots; the first place they part decides.
-  auto path = [](const Object& o) {
-    std::vector<const Object*> p;
-    for (const Object* at = &o; at; at = at->parent_) p.push_back(at);
-    return p;
+  // Up to the same depth, then up together to the two siblings (or roots) where the paths part.
+  auto depth = [](const Object* o) {
+    int d = 0;
+    for (; o->parent_; o = o->parent_) d++;
+    return d;
   };
-  std::vector<const Object*> pa = path(a), pb = path(b);
-  auto ita = pa.rbegin(), itb = pb.rbegin();
-  if (*ita != *itb) return (*ita)->slot_ < (*itb)->slot_;
-  for (;;) {
-    const Object* parent = *ita;
-    ++ita, ++itb;
-    if (ita == pa.rend()) return true;   // a is an ancestor of b
-    if (itb == pb.rend()) return false;   // b is an ancestor of a
-    if (*ita == *itb) continue;
-    for (const Object* child : parent->children_) {
-      if (child == *ita) return true;
-      if (child == *itb) return false;
-    }
-    return false;
+  const Object *x = &a, *y = &b;
+  int dx = depth(x), dy = depth(y);
+  for (; dx > dy; dx--) x = x->parent_;
+  for (; dy > dx; dy--) y = y->parent_;
+  if (x == y) return x == &a;  // one is an ancestor of the other, which comes first
+  while (x->parent_ != y->parent_) x = x->parent_, y = y->parent_;
+  if (!x->parent_) return x->slot_ < y->slot_;
+  for (const Object* child : x->parent_->children_) {
+    if (child == x) return true;
+    if (child == y) return false;
+  }
+  return false;
+}
+
+void Scene::Register(Component& c) {
+  c.slot_ = components_.size();
+  components_.push_back(&c);
+}
+
+void Scene::Enlist(Component& c) {
+  if (walking_) return enlisting_.push_back(uint32_t(c.slot_));  // a walk is reading the lists
+  for (int h = 0; h < HOOKS; h++) {
+    if (c.idle_ & (1u << h)) continue;  // the hook bits are 1, 2, 4
+    std::vector<uint32_t>& list = hooked_[h];
+    auto at = std::lower_bound(list.begin(), list.end(), uint32_t(c.slot_));
+    if (at == list.end() || *at != c.slot_) list.insert(at, uint32_t(c.slot_));
   }
 }
 
 template <class F>
 void Scene::EachLive(uint8_t hook, F&& f) {
-  // Components added during the walk wait for the next frame; removals happen at its end.
-  size_t count = components_.size();
-  for (size_t i = 0; i < count; i++) {
-    Component* c = components_[i];
-    if (c && !(c->idle_ & hook) && c->live_ && c->started_ && !c->destroying_ && !c->object_->destroying_) f(*c);
+  // Components added during the walk wait for the next frame; removals happen at its end. What has gone, is no
+  // longer live or was found idle leaves the hook's list as the walk passes it; going live enlists it again.
+  std::vector<uint32_t>& list = hooked_[std::countr_zero(hook)];
+  size_t count = list.size(), kept = 0;
+  walking_ = true;
+  for (size_t i = 0; i < count && i < list.size(); i++) {
+    uint32_t slot = list[i];
+    Component* c = components_[slot];
+    if (!c || (c->idle_ & hook) || !c->live_) continue;
+    list[kept++] = slot;
+    if (c->started_ && !c->destroying_ && !c->object_->destroying_) f(*c);
   }
+  if (count <= list.size()) list.erase(list.begin() + long(kept), list.begin() + long(count));
+  walking_ = false;
+  for (uint32_t slot : std::exchange(enlisting_, {}))
+    if (slot < components_.size() && components_[slot]) Enlist(*components_[slot]);
 }
 
 void Scene::FixedUpdate() { EachLive(Component::FIXED, [](Component& c) { c.FixedUpdate(); }); }
 
-void Scene::QueueStart(Component& c) {
+void Scene::WentLive(Component& c) {
+  Enlist(c);
   if (c.started_ || c.queued_) return;
   c.queued_ = true;
   starting_.push_back(&c);
@@ -108,6 +134,7 @@ void Scene::QueueDestroy(Object& o) {
 void Scene::QueueDestroy(Component& c) {
   if (c.destroying_) return;
   c.destroying_ = true;
+  c.object_->found_.clear();
   dyingComponents_.push_back(&c);
 }
 
@@ -154,8 +181,8 @@ bool Scene::Adopt(Object& o) {
         from.components_[k->slot_] = nullptr;
         from.componentGaps_++;
       }
-      k->slot_ = components_.size();
-      components_.push_back(k);
+      Register(*k);
+      if (k->live_) Enlist(*k);
       if (k->queued_) {
         std::erase(from.starting_, k);
         starting_.push_back(k);
@@ -181,8 +208,14 @@ void Scene::CloseGaps() {
     objectGaps_ = 0;
   }
   if (componentGaps_ * FEW > components_.size()) {
-    std::erase(components_, static_cast<Component*>(nullptr));
-    for (size_t i = 0; i < components_.size(); i++) components_[i]->slot_ = i;
+    std::vector<Component*> kept = std::exchange(components_, {});
+    std::erase(kept, static_cast<Component*>(nullptr));
+    components_.reserve(kept.size());
+    for (auto& list : hooked_) list.clear();
+    for (Component* c : kept) {
+      Register(*c);
+      if (c->live_) Enlist(*c);
+    }
     componentGaps_ = 0;
   }
 }
@@ -213,6 +246,7 @@ void Scene::DestroyPending() {
       if (c->awoken_) c->OnDestroy();
       Forget(*c);
       std::erase_if(o.components_, [c](auto& owned) { return owned.get() == c; });
+      o.found_.clear();
     }
     auto objects = std::exchange(dyingObjects_, {});
     for (Object* o : objects) {
@@ -244,6 +278,8 @@ void Scene::Close() {
   for (auto& o : objects_)
     if (o && !o->parent_) QueueDestroy(*o);
   components_.clear();
+  for (auto& list : hooked_) list.clear();
+  enlisting_.clear();
   starting_.clear();
   dyingComponents_.clear();
   for (Object* o : std::exchange(dyingObjects_, {}))

@@ -63,11 +63,9 @@ class Scene : public Lifetime {
   friend class Component;
   template <class F>
   void EachLive(uint8_t hook, F&& f);
-  void Register(Component& c) {
-    c.slot_ = components_.size();
-    components_.push_back(&c);
-  }
-  void QueueStart(Component& c);  // it went live: Start before its first Update
+  void Register(Component& c);
+  void WentLive(Component& c);  // Start before its first Update; into the frame's walks
+  void Enlist(Component& c);
   void Forget(Component& c);  // out of the lists the frame walks, leaving a gap
   void CloseGaps();
   void QueueDestroy(Object& o);
@@ -77,6 +75,12 @@ class Scene : public Lifetime {
   std::string name_;
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Component*> components_;
+  // For each frame hook, the slots of the live components not yet found idle in it, in the order of
+  // `components_`: the frame walks these, so a scene of thousands of still or pooled goods costs only what moves.
+  static constexpr int HOOKS = 3;
+  std::vector<uint32_t> hooked_[HOOKS];
+  bool walking_ = false;
+  std::vector<uint32_t> enlisting_;  // slots gone live during a walk, enlisted after it
   std::vector<Component*> starting_;
   std::vector<Object*> dyingObjects_;
   std::vector<Component*> dyingComponents_;

@@ -38,6 +38,7 @@ class Canvas : public Component {
   float scale_ = 1;
   glm::vec2 size_{0};
   glm::mat4 toWorld_{1};
+  bool nested_ = false;  // under another canvas, which lays it out; known since the canvases were last sorted
 };
 
 }  // namespace engine

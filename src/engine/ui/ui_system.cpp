@@ -44,6 +44,7 @@ void UiSystem::Join(Canvas& canvas) {
 
 void UiSystem::Leave(Canvas& canvas) {
   std::erase_if(canvases_, [&canvas](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
+  canvasesSorted_ = false;  // the canvases it held may lie open now
 }
 
 void UiSystem::Layout() {
@@ -68,6 +69,11 @@ void UiSystem::Layout() {
     for (size_t i = 1; i < canvases_.size(); i++)
       for (size_t j = i; j > 0 && before(canvases_[j].Get(), canvases_[j - 1].Get()); j--)
         std::swap(canvases_[j], canvases_[j - 1]);
+    // Which canvases lie under another changes only with the order.
+    for (const Ref<Canvas>& c : canvases_) {
+      Object* parent = c->GetObject().Parent();
+      c->nested_ = parent && parent->GetInParent<Canvas>();
+    }
     canvasesSorted_ = true;
     orderSeen_ = order;
   }
@@ -75,8 +81,7 @@ void UiSystem::Layout() {
     Canvas* canvas = c.Get();
     if (!canvas || !canvas->ActiveAndEnabled() || canvas->Destroying() || canvas->GetObject().Destroying()) continue;
     if (sceneIndex(canvas->GetObject().GetScene()) == scenes.size()) continue;  // a scene still being made
-    Object* parent = canvas->GetObject().Parent();
-    if (!(parent && parent->GetInParent<Canvas>())) LayOutCanvas(*canvas);
+    if (!canvas->nested_) LayOutCanvas(*canvas);
   }
   // By order, and canvases of one order as they were found (std::stable_sort warns with this library).
   for (size_t i = 1; i < laid_.size(); i++)
