@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/engine.h"
 #include "engine/core/resources.h"
 
@@ -42,6 +44,48 @@ TEST_F(SceneTest, HooksFollowActivationAndDestruction) {
   Run();
   EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable", "start", "update", "disable", "enable", "disable",
                                            "destroy"}));
+}
+
+struct Named : Component {
+  std::string name;
+  std::vector<std::string>* log;
+  std::function<void()> onUpdate;
+  Named(std::string n, std::vector<std::string>* l) : name(std::move(n)), log(l) {}
+  void Update() override {
+    log->push_back(name);
+    if (onUpdate) std::exchange(onUpdate, {})();
+  }
+};
+
+// The frame calls components in the order they were added, through disabling, enabling mid-walk and additions.
+TEST_F(SceneTest, UpdatesKeepTheirOrderThroughEnablingAndDisabling) {
+  Object& o = scene.Create("o");
+  auto& a = o.Add<Named>("a", &log);
+  o.Add<Named>("never", &log).SetEnabled(false);  // never live: never called, never in the way
+  auto& b = o.Add<Named>("b", &log);
+  auto& c = o.Add<Named>("c", &log);
+  Run();
+  b.SetEnabled(false);
+  Run();
+  a.onUpdate = [&] { b.SetEnabled(true); };  // b wakes during the walk that passed it by
+  Run();
+  o.Add<Named>("d", &log);
+  c.Destroy();
+  Run(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "a", "c", "a", "c", "a", "b", "d", "a", "b", "d"}));
+}
+
+TEST_F(SceneTest, GetFollowsComponentsAddedAndDestroyed) {
+  Object& o = scene.Create("o");
+  EXPECT_EQ(o.Get<Hooks>(), nullptr);
+  auto& first = o.Add<Hooks>(&log);
+  EXPECT_EQ(o.Get<Hooks>(), &first);
+  EXPECT_EQ(o.Get<Component>(), &first);
+  first.Destroy();
+  EXPECT_EQ(o.Get<Hooks>(), nullptr) << "what is queued for destruction is no longer found";
+  Run();
+  auto& second = o.Add<Hooks>(&log);
+  EXPECT_EQ(o.Get<Hooks>(), &second);
 }
 
 TEST_F(SceneTest, WorldPoseFollowsParentsAndSurvivesReparenting) {
