@@ -79,7 +79,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
   components_.push_back(std::move(component));
-  found_.clear();
+  ComponentsChanged();
   scene_->Register(c);
   if (activeInHierarchy_) {
     c.awoken_ = true;

@@ -133,6 +133,8 @@ class Object : public Handled, public Lifetime {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Grows whenever a component is added or goes: lets what holds on to an object's components know to look again.
+  uint64_t ComponentsVersion() const { return componentsVersion_; }
 
  private:
   friend class Scene;
@@ -162,6 +164,11 @@ class Object : public Handled, public Lifetime {
     void* component;  // a T*, or null for none
   };
   mutable std::vector<Found> found_;  // what Get has found since the components last changed
+  uint64_t componentsVersion_ = 0;
+  void ComponentsChanged() {
+    found_.clear();
+    componentsVersion_++;
+  }
   glm::vec3 localPosition_{0}, localScale_{1};
   glm::quat localRotation_{1, 0, 0, 0};
   mutable glm::mat4 world_{1};

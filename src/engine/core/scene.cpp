@@ -134,7 +134,7 @@ void Scene::QueueDestroy(Object& o) {
 void Scene::QueueDestroy(Component& c) {
   if (c.destroying_) return;
   c.destroying_ = true;
-  c.object_->found_.clear();
+  c.object_->ComponentsChanged();
   dyingComponents_.push_back(&c);
 }
 
@@ -246,7 +246,7 @@ void Scene::DestroyPending() {
       if (c->awoken_) c->OnDestroy();
       Forget(*c);
       std::erase_if(o.components_, [c](auto& owned) { return owned.get() == c; });
-      o.found_.clear();
+      o.ComponentsChanged();
     }
     auto objects = std::exchange(dyingObjects_, {});
     for (Object* o : objects) {

@@ -7,6 +7,13 @@
 
 namespace engine {
 
+class Canvas;
+struct CanvasGroup;
+class LayoutGroup;
+struct RectMask;
+struct SafeArea;
+class ScrollView;
+
 struct RectSettings {
   glm::vec2 anchorMin{0.5f}, anchorMax{0.5f};
   glm::vec2 pivot{0.5f};
@@ -37,6 +44,16 @@ class RectTransform : public Component {
   friend class UiSystem;
   Rect local_, canvas_;
   Affine2 toCanvas_;
+  // The element's other layout components, as the layout last found them on its object.
+  struct Parts {
+    Canvas* canvas = nullptr;
+    LayoutGroup* group = nullptr;
+    SafeArea* safeArea = nullptr;
+    CanvasGroup* canvasGroup = nullptr;
+    ScrollView* scroll = nullptr;
+    RectMask* mask = nullptr;
+  } parts_;
+  uint64_t partsVersion_ = ~0ull;  // the object's components version they were found at
 };
 
 }  // namespace engine

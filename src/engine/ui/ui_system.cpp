@@ -179,20 +179,31 @@ void UiSystem::KeepOutOfHud(Canvas& canvas, Laid& laid) {
   laid.toClip = screen.camera * canvas.toWorld_;
 }
 
+const RectTransform::Parts& UiSystem::PartsOf(RectTransform& rect) {
+  Object& o = rect.GetObject();
+  if (rect.partsVersion_ != o.ComponentsVersion()) {
+    rect.parts_ = {o.Get<Canvas>(), o.Get<LayoutGroup>(), o.Get<SafeArea>(),
+                   o.Get<CanvasGroup>(), o.Get<ScrollView>(), o.Get<RectMask>()};
+    rect.partsVersion_ = o.ComponentsVersion();
+  }
+  return rect.parts_;
+}
+
 void UiSystem::Visit(Laid& laid, Object& object, RectTransform* parent, const Rect& parentRect,
                      const Affine2& parentToCanvas, Rect clip, float alpha, bool blocks) {
   if (!object.ActiveSelf() || object.Destroying()) return;
-  if (object.Get<Canvas>()) return;  // a canvas inside a canvas lays itself out
   RectTransform* rect = object.Get<RectTransform>();
   if (!rect) return;  // UI lives under rect transforms only
-  auto* group = object.Get<LayoutGroup>();
+  const RectTransform::Parts& parts = PartsOf(*rect);
+  if (parts.canvas) return;  // a canvas inside a canvas lays itself out
+  auto* group = parts.group;
   if (group && !group->Enabled()) group = nullptr;
   if (group && group->settings.fit) {
     glm::vec2 needed = group->Needed(rect->settings.size);
     int flow = group->settings.kind == LayoutSettings::Horizontal ? 0 : 1;
     rect->settings.size[flow] = needed[flow];
   }
-  rect->local_ = object.Get<SafeArea>() ? Rect{parentRect.min + glm::vec2(screen.safeInsets) / laid.canvas->scale_,
+  rect->local_ = parts.safeArea ? Rect{parentRect.min + glm::vec2(screen.safeInsets) / laid.canvas->scale_,
                                                parentRect.max - glm::vec2(screen.safeInsets.z, screen.safeInsets.w) / laid.canvas->scale_}
                                         : RectTransform::Place(parentRect, rect->settings);
   glm::vec2 pivotAt = glm::mix(rect->local_.min, rect->local_.max, rect->settings.pivot);
@@ -200,10 +211,10 @@ void UiSystem::Visit(Laid& laid, Object& object, RectTransform* parent, const Re
   Affine2 own{scale, pivotAt - pivotAt * scale};
   rect->toCanvas_ = parentToCanvas.Then(own);
   rect->canvas_ = rect->toCanvas_.Apply(rect->local_);
-  if (auto* g = object.Get<CanvasGroup>(); g && g->Enabled()) alpha *= g->alpha, blocks = blocks && g->blocksPointer;
+  if (auto* g = parts.canvasGroup; g && g->Enabled()) alpha *= g->alpha, blocks = blocks && g->blocksPointer;
   laid.nodes.push_back({object, rect, clip, alpha, blocks});
-  auto* scroll = object.Get<ScrollView>();
-  auto* mask = object.Get<RectMask>();
+  auto* scroll = parts.scroll;
+  auto* mask = parts.mask;
   if ((scroll && scroll->Enabled()) || (mask && mask->Enabled())) clip = clip.Intersect(rect->canvas_);
   if (group) group->Arrange(rect->local_.Size());
   // Children are laid out in this element's frame: offsets from its rect's top left.

@@ -13,6 +13,7 @@
 #include "engine/text/font.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -90,6 +91,7 @@ class UiSystem : public Lifetime {
     bool widget = false;  // whether it went down on a widget, not just on a graphic
   };
   void LayOutCanvas(Canvas& canvas);
+  static const RectTransform::Parts& PartsOf(RectTransform& rect);
   void Visit(Laid& laid, Object& object, RectTransform* parent, const Rect& parentRect, const Affine2& parentToCanvas,
              Rect clip, float alpha, bool blocks);
   std::optional<glm::vec2> ToCanvas(const Canvas& canvas, glm::vec2 screenPoint) const;
