@@ -36,7 +36,7 @@ Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move
 Object::~Object() = default;
 
 void Object::SetLayerInChildren(int layer) {
-  layer_ = layer;
+  SetLayer(layer);
   for (Object* c : children_) c->SetLayerInChildren(layer);
 }
 
@@ -172,11 +172,16 @@ void Object::SetSiblingIndex(int index) {
   s.insert(s.begin() + std::clamp<int>(index, 0, static_cast<int>(s.size())), this);
 }
 
+void Object::NoteMove() {
+  if (!watched_ || noted_) return;
+  noted_ = true;
+  scene_->moved_.push_back(this);
+}
+
 void Object::Dirty() {
   poseVersion_++;
-  if (worldDirty_) {
-    // Children of a dirty parent may be clean if they were read in between; walk them anyway.
-  }
+  NoteMove();
+  // Children of a dirty parent may be clean if they were read in between: walk them anyway.
   worldDirty_ = true;
   for (Object* c : children_) c->Dirty();
 }
@@ -224,6 +229,16 @@ void Object::SetPosition(glm::vec3 p) {
 
 void Object::SetRotation(glm::quat r) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * r : r);
+}
+
+void Object::SetPositionAndRotation(glm::vec3 p, glm::quat r) {
+  if (parent_) {
+    p = parent_->InverseTransformPoint(p);
+    r = glm::inverse(parent_->Rotation()) * r;
+  }
+  localPosition_ = p;
+  localRotation_ = glm::normalize(r);
+  Dirty();
 }
 
 glm::vec3 Object::TransformPoint(glm::vec3 local) const { return glm::vec3(WorldMatrix() * glm::vec4(local, 1)); }

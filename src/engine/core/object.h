@@ -27,7 +27,10 @@ class Object : public Handled, public Lifetime {
   void SetName(std::string name) { name_ = std::move(name); }
   Scene& GetScene() const { return *scene_; }
   int Layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    layer_ = layer;
+    NoteMove();
+  }
   void SetLayerInChildren(int layer);
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
@@ -69,6 +72,7 @@ class Object : public Handled, public Lifetime {
   glm::vec3 LossyScale() const;
   void SetPosition(glm::vec3 p);
   void SetRotation(glm::quat r);
+  void SetPositionAndRotation(glm::vec3 p, glm::quat r);  // as the two, with one walk of the children
   void SetEuler(glm::vec3 degrees) { SetRotation(engine::FromEuler(degrees)); }
   const glm::mat4& WorldMatrix() const;
   glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
@@ -79,6 +83,10 @@ class Object : public Handled, public Lifetime {
   void LookAt(glm::vec3 target, glm::vec3 up = {0, 1, 0});
   // Grows each time this object's world pose may have changed; lets caches skip work.
   uint64_t PoseVersion() const { return poseVersion_; }
+  // From now on each change of this object's world pose or layer puts it on its scene's list of moved objects, for
+  // what follows many objects of which few move (the physics world's static colliders).
+  void WatchMoves() { watched_ = true; }
+  void NoteMove();  // onto that list as if it had moved, when what follows it must look again
 
   // Components.
   template <class T, class... A>
@@ -156,6 +164,7 @@ class Object : public Handled, public Lifetime {
   std::string name_, tag_;
   int layer_ = Layers::DEFAULT;
   bool activeSelf_ = true, activeInHierarchy_ = true, destroying_ = false, torn_ = false;
+  bool watched_ = false, noted_ = false;  // noted_: on the scene's list of moved objects
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;

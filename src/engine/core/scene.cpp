@@ -58,6 +58,11 @@ bool Scene::Precedes(const Object& a, const Object& b) const {
   return false;
 }
 
+std::vector<Object*> Scene::TakeMoved() {
+  for (Object* o : moved_) o->noted_ = false;
+  return std::exchange(moved_, {});
+}
+
 void Scene::Register(Component& c) {
   c.slot_ = components_.size();
   components_.push_back(&c);
@@ -151,6 +156,8 @@ void Scene::Delete(Object& o) {
   }
   o.EndWork();
   o.Unlink();
+  if (o.noted_) std::erase(moved_, &o);
+  o.noted_ = false;
   o.destroying_ = true;
   o.torn_ = true;
 }
@@ -175,6 +182,10 @@ bool Scene::Adopt(Object& o) {
       from.objectGaps_++;
     }
     at->scene_ = this;
+    if (at->noted_) {
+      std::erase(from.moved_, at);
+      moved_.push_back(at);
+    }
     for (auto& c : at->components_) {
       Component* k = c.get();
       if (k->slot_ < from.components_.size() && from.components_[k->slot_] == k) {
@@ -280,6 +291,7 @@ void Scene::Close() {
   components_.clear();
   for (auto& list : hooked_) list.clear();
   enlisting_.clear();
+  for (Object* o : std::exchange(moved_, {})) o->noted_ = false;
   starting_.clear();
   dyingComponents_.clear();
   for (Object* o : std::exchange(dyingObjects_, {}))

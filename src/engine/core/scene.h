@@ -43,6 +43,9 @@ class Scene : public Lifetime {
     return std::count_if(objects_.begin(), objects_.end(), [](auto& o) { return o && !o->torn_; });
   }
   bool Closing() const { return closing_; }
+  // The watched objects whose pose or layer changed since the last call, each once (its one reader is the
+  // physics world).
+  std::vector<Object*> TakeMoved();
   // Moves a root object of another scene, with everything under it, into this one: an object re-parented under
   // an object of another scene goes with its parent. Refused (false) while either scene closes or the object is
   // being destroyed.
@@ -83,6 +86,7 @@ class Scene : public Lifetime {
   std::vector<uint32_t> enlisting_;  // slots gone live during a walk, enlisted after it
   std::vector<Component*> starting_;
   std::vector<Object*> dyingObjects_;
+  std::vector<Object*> moved_;
   std::vector<Component*> dyingComponents_;
   bool closing_ = false;
   bool torn_ = false;          // objects were destroyed this frame

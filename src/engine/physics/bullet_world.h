@@ -110,7 +110,8 @@ struct PhysicsWorldImpl {
 
   void PlaceCollider(Collider& c);
   void BuildBody(Rigidbody& b);
-  void TakeOut(Rigidbody& b);  // out of Bullet only; its colliders keep their contacts
+  void TakeOut(Rigidbody& b);
+  void Follow(Collider& c);  // a static collider or trigger to where its moved object now is  // out of Bullet only; its colliders keep their contacts
   void Rebuild(Rigidbody& b);
   void Forget(btCollisionObject* object);  // its layer changed: its pairs are made again
   void Purge(Collider& c);     // forgets the collider's contacts, telling those owed an exit

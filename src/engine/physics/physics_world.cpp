@@ -109,8 +109,8 @@ void PhysicsWorld::Interpolate(float alpha) {
     // A body the game moved since the last step is drawn where the game put it.
     if (!b->settings_.interpolate || o.PoseVersion() != s.poseVersion || UnderCollapsedParent(o)) continue;
     if (b->settings_.kinematic && !s.movedByGame) continue;
-    o.SetPosition(glm::mix(s.previousPosition, s.position, alpha));
-    o.SetRotation(glm::slerp(s.previousRotation, s.rotation, alpha));
+    o.SetPositionAndRotation(glm::mix(s.previousPosition, s.position, alpha),
+                             glm::slerp(s.previousRotation, s.rotation, alpha));
     s.poseVersion = o.PoseVersion();
   }
 }
@@ -182,6 +182,7 @@ void PhysicsWorldImpl::Reshape(Collider& c) {
   } else {
     s.scale = glm::vec3(-1);  // rebuilt at the next step
     s.poseVersion = ~0ull;
+    c.GetObject().NoteMove();
   }
 }
 
@@ -225,6 +226,7 @@ void PhysicsWorldImpl::PlaceCollider(Collider& c) {
   s.object->setUserPointer(&s.tag);
   s.object->setActivationState(ISLAND_SLEEPING);  // never woken: it moves only when the game moves it
   world.addCollisionObject(s.object.get(), FIXED, MOVING);
+  o.WatchMoves();
   s.poseVersion = o.PoseVersion();
   s.body = nullptr;
   s.inWorld = true;
@@ -260,6 +262,7 @@ void PhysicsWorldImpl::BuildBody(Rigidbody& b) {
     cs.inWorld = true;
     cs.scale = co.LossyScale();
     cs.poseVersion = co.PoseVersion();
+    co.WatchMoves();
     if (c->IsTrigger()) {
       cs.shape = MakeShape(c->Outline(), cs.scale);
       cs.object = std::make_unique<btCollisionObject>();
@@ -420,25 +423,31 @@ void PhysicsWorldImpl::BeforeStep() {
   }
 
   // Colliders with objects of their own follow their objects: static ones when moved, triggers with their body.
-  for (Collider* c : colliders) {
-    ColliderState& s = *c->state_;
-    Object& o = c->GetObject();
-    if (o.Layer() != s.tag.layer) {
-      s.tag.layer = o.Layer();
-      Forget(s.object.get());
-    }
-    if (o.PoseVersion() == s.poseVersion) continue;
-    s.poseVersion = o.PoseVersion();
-    glm::vec3 scale = o.LossyScale();
-    if (scale != s.scale) {
-      s.scale = scale;
-      s.shape = MakeShape(c->Outline(), scale);
-      s.object->setCollisionShape(s.shape.get());
-      Forget(s.object.get());  // pairs keep algorithms made for the old shape
-    }
-    s.object->setWorldTransform(ColliderPose(*c));
-    if (!s.object->isActive()) world.updateSingleAabb(s.object.get());
+  // Only objects that moved are looked at, so a land of hundreds of colliders standing still costs nothing.
+  for (auto& scene : Engine::Current().scenes.Loaded())
+    for (Object* moved : scene->TakeMoved())
+      for (Collider* c : moved->GetAll<Collider>())
+        if (c->state_->inWorld && c->state_->object) Follow(*c);
+}
+
+void PhysicsWorldImpl::Follow(Collider& c) {
+  ColliderState& s = *c.state_;
+  Object& o = c.GetObject();
+  if (o.Layer() != s.tag.layer) {
+    s.tag.layer = o.Layer();
+    Forget(s.object.get());
   }
+  if (o.PoseVersion() == s.poseVersion) return;
+  s.poseVersion = o.PoseVersion();
+  glm::vec3 scale = o.LossyScale();
+  if (scale != s.scale) {
+    s.scale = scale;
+    s.shape = MakeShape(c.Outline(), scale);
+    s.object->setCollisionShape(s.shape.get());
+    Forget(s.object.get());  // pairs keep algorithms made for the old shape
+  }
+  s.object->setWorldTransform(ColliderPose(c));
+  if (!s.object->isActive()) world.updateSingleAabb(s.object.get());
 }
 
 void PhysicsWorldImpl::AfterStep() {
@@ -458,8 +467,7 @@ void PhysicsWorldImpl::AfterStep() {
     s.position = Glm(t.getOrigin());
     s.rotation = glm::normalize(Glm(t.getRotation()));
     if ((!settings.kinematic || s.movedByGame) && !UnderCollapsedParent(o)) {
-      o.SetPosition(s.position);
-      o.SetRotation(s.rotation);
+      o.SetPositionAndRotation(s.position, s.rotation);
     }
     s.poseVersion = o.PoseVersion();
   }
