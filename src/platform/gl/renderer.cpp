@@ -522,11 +522,14 @@ struct GlRenderer::Impl {
     glBindFramebuffer(GL_FRAMEBUFFER, screenFrame);
     glViewport(0, 0, screen.x, screen.y);
 
-    // Asking for errors can stall a phone's GPU: ask now and then, with the sweep.
     if (++frames % SWEEP_EVERY == 0) {
       meshes.Sweep();
       std::erase_if(textures, [](auto& t) { return t.second.texture.expired(); });
+#ifndef NDEBUG
+      // Asking for errors waits for the GL to catch up with every frame it was given (40 ms of a software GL's
+      // frame): only a debug build asks during play.
       if (std::string e = Error("drawing"); !e.empty()) engine::Log::Error("{}", e);
+#endif
     }
   }
 };
