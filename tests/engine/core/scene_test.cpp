@@ -77,15 +77,15 @@ TEST_F(SceneTest, UpdatesKeepTheirOrderThroughEnablingAndDisabling) {
 
 TEST_F(SceneTest, GetFollowsComponentsAddedAndDestroyed) {
   Object& o = scene.Create("o");
-  EXPECT_EQ(o.Get<Hooks>(), nullptr);
-  auto& first = o.Add<Hooks>(&log);
-  EXPECT_EQ(o.Get<Hooks>(), &first);
+  EXPECT_EQ(o.Get<Named>(), nullptr);
+  auto& first = o.Add<Named>("n", &log);
+  EXPECT_EQ(o.Get<Named>(), &first);
   EXPECT_EQ(o.Get<Component>(), &first);
   first.Destroy();
-  EXPECT_EQ(o.Get<Hooks>(), nullptr) << "what is queued for destruction is no longer found";
+  EXPECT_EQ(o.Get<Named>(), nullptr) << "what is queued for destruction is no longer found";
   Run();
-  auto& second = o.Add<Hooks>(&log);
-  EXPECT_EQ(o.Get<Hooks>(), &second);
+  auto& second = o.Add<Named>("n", &log);
+  EXPECT_EQ(o.Get<Named>(), &second);
 }
 
 TEST_F(SceneTest, WorldPoseFollowsParentsAndSurvivesReparenting) {
