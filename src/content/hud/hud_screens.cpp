@@ -12,6 +12,7 @@
 #include "content/ui/hud_kit.h"
 #include "content/ui/styles.h"
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/locale/terms.h"
 #include "engine/render/icons.h"
 #include "engine/ui/graphic.h"
@@ -70,6 +71,12 @@ std::shared_ptr<engine::RenderTexture> HeadPortrait(int level) {
   return engine::Icons::Of().Portrait(AlphaHead(type, level + 1), HEAD_TURN);
 }
 
+// A head's model takes milliseconds to build the first time: the check points of a new island take turns, one
+// head a frame, so that the island's first frame is not held up by all of them at once.
+struct HeadTurns {
+  uint64_t frame = ~0ull;  // the last frame a check point changed its head
+};
+
 // Shows its check point's level: that level's head, a green ring once reached.
 class CheckPointLook : public engine::Component {
  public:
@@ -77,7 +84,9 @@ class CheckPointLook : public engine::Component {
       : point_(point), ring_(ring), face_(face) {}
   void LateUpdate() override {
     if (!point_ || !ring_ || !face_) return;
-    if (point_->level != shown_) {
+    auto& turns = engine::Engine::Current().Service<HeadTurns>();
+    if (point_->level != shown_ && turns.frame != engine::Time::Frame()) {
+      turns.frame = engine::Time::Frame();
       shown_ = point_->level;
       for (engine::Object* child : face_->Children()) child->Destroy();
       Untouchable(Portrait(*face_, CENTRE, {0, -6}, FACE_SIZE * 1.18f, HeadPortrait(shown_)));
