@@ -109,6 +109,14 @@ void StageIntroPlayer::OnShipArrive() {
     return;
   }
   animator_->OnEvent(std::string(LAND_EVENT), *this, [this](const engine::ClipEvent&) { OnLand(); });
+  engine::StartRoutine(*this, LandAtTheLatest());
+}
+
+// The leap's landing event can be passed over by a frame that leaves the leap early; without a landing the
+// player would go on riding the leap's motion off the island with the stick locked.
+engine::Routine StageIntroPlayer::LandAtTheLatest() {
+  co_await engine::Seconds(LEAP_AT_MOST_SECONDS);
+  OnLand();
 }
 
 void StageIntroPlayer::OnLand() {

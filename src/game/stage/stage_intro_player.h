@@ -41,6 +41,7 @@ class StageIntroPlayer : public engine::Lifetime {
   // The player's moves: the ride, the leap ashore and the end of the arrival; the clip event of the landing.
   static constexpr std::string_view PLAY_INTRO = "playIntro", JUMP_DOWN = "jumpDown", INTRO_DONE = "introDone";
   static constexpr std::string_view LAND_EVENT = "Land";
+  static constexpr float LEAP_AT_MOST_SECONDS = 1.5f;  // the leap ashore lands by then, event or none
 
   // Scene pieces are optional: an island without a ship or a player opens at once, with a log.
   void Inject(World& world, WorldHeadStartStock* headStartStock, ShipController* ship, WorldWayPointManager* wayPoints,
@@ -58,6 +59,7 @@ class StageIntroPlayer : public engine::Lifetime {
  private:
   void OnShipArrive();
   void OnLand();
+  engine::Routine LandAtTheLatest();
   void KeepHeadStartInSave();
 
   World world_;

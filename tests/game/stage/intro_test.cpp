@@ -51,6 +51,18 @@ TEST_F(StageTest, ANewIslandLocksUntilTheLandingAndTheGoodsGoAshoreTopmostFirst)
   EXPECT_EQ(Ids(*headStart->GetAlignedStock()), (std::vector<int>{FISH, FISH, FRUIT, FRUIT, FRUIT}));
 }
 
+TEST_F(StageTest, ALeapWhoseLandingEventIsMissedStillLandsOnceTheLeapIsOver) {
+  HeadStart(fmt::format("1,{},1\n", FRUIT));
+  leapTellsLanding = false;
+  MakeHarbour();
+  Heard heard;
+  Intro(1).Initialize();
+  RunUntil([&] { return !heard.events.empty() && heard.events.back() == "done"; });
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"start", "done"}));
+  EXPECT_FALSE(Joystick::IsLock());
+  EXPECT_EQ(player->GetObject().Parent(), nullptr) << "off the deck, free to run";
+}
+
 TEST_F(StageTest, AnIslandWhoseIntroWasShownOpensWithTheShipAtAnchorAndNothingTold) {
   HeadStart(fmt::format("1,{},3\n", FRUIT));
   DatabaseCenter::Get<PlayerStatusDatabase>()->SetIntroShown();

@@ -92,7 +92,7 @@ class StageTest : public GoodsTest {
     for (const char* trigger : {"playIntro", "jumpDown", "introDone", "dance", "playOutro", "jumpUp"})
       moves->parameters.push_back({trigger, ParameterType::Trigger});
     auto leap = engine::Clip::FromFunction(1, false, [](float, engine::Pose&) {});
-    leap->events.push_back({.time = LAND_AT, .name = "Land"});
+    if (leapTellsLanding) leap->events.push_back({.time = LAND_AT, .name = "Land"});
     engine::Layer base{.name = "Base"};
     base.states = {{.name = "Idle", .clip = engine::Clip::FromFunction(1, true, [](float, engine::Pose&) {})},
                    {.name = "Leap", .clip = leap}};
@@ -144,6 +144,7 @@ class StageTest : public GoodsTest {
   CameraManager* cameras = nullptr;
   TransitionOverlayCanvas* overlay = nullptr;
   std::unique_ptr<StageIntroPlayer> intro;
+  bool leapTellsLanding = true;  // false: a leap whose landing event is passed over
 };
 
 }  // namespace tollmere
