@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/alpha/alpha_look.h"
 #include "content/clips/clips.h"
 #include "content/effects/effects.h"
 #include "content/models/goods.h"
@@ -132,17 +133,9 @@ engine::Object& AlphaEggModel(engine::Object& o, DragonKind kind, float dragonSc
   engine::Object& middle = scene.Create("Hatch Point", &o);
   middle.SetLocalPosition({0, size.y * .5f, 0});
 
-  engine::ParticleSettings glints = engine::Emitters::Sparkles();
-  glints.playOnEnable = false;
-  glints.looping = false;
-  glints.duration = tollmere::EggRenderer::DEFAULT_HATCH_TIME;
-  glints.rate = 50;
-  glints.shape = engine::ParticleShape::Circle;
-  glints.radius = size.x * .6f * EGG_SCALE;
-  glints.gravity = {0, 3, 0};
-  glints.startColour = {1, .95f, .6f, 1};
   engine::Object& sparks = scene.Create("Hatch Sparks", &o);
-  auto& particle = sparks.Add<engine::ParticleSystem>(glints);
+  auto& particle = sparks.Add<engine::ParticleSystem>(
+      ChangeGlints(tollmere::EggRenderer::DEFAULT_HATCH_TIME, 50, size.x * .6f * EGG_SCALE));
 
   auto& egg = shell.Add<tollmere::EggRenderer>();
   egg.hatchTime = clips::EGG_HATCH_SECONDS;

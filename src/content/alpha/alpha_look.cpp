@@ -117,16 +117,8 @@ engine::Object& AlphaModel(engine::Object* parent, const AlphaSpecies& species, 
   engine::Object& bubble = scene.Create("Bubble Point", &o);
   bubble.SetLocalPosition({hi.x * BUBBLE_SIDE.x * 2, lo.y + size.y * BUBBLE_SIDE.y, 0});
   engine::Object& sparks = scene.Create("Evolution Sparks", &o);
-  engine::ParticleSettings glints = engine::Emitters::Sparkles();
-  glints.playOnEnable = false;
-  glints.looping = false;
-  glints.duration = tollmere::AlphaDragonRenderer::SWELL_TIME;
-  glints.rate = 60;
-  glints.shape = engine::ParticleShape::Circle;
-  glints.radius = size.x * .5f;
-  glints.gravity = {0, 3, 0};
-  glints.startColour = {1, .95f, .6f, 1};
-  auto& particle = sparks.Add<engine::ParticleSystem>(glints);
+  auto& particle = sparks.Add<engine::ParticleSystem>(
+      ChangeGlints(tollmere::AlphaDragonRenderer::SWELL_TIME, 60, size.x * .5f));
 
   auto& renderer = o.Add<tollmere::AlphaDragonRenderer>();
   renderer.mouth = mouth;
@@ -185,6 +177,19 @@ const AlphaSpecies& SpeciesOfType(int type) {
 }
 
 }  // namespace
+
+engine::ParticleSettings ChangeGlints(float seconds, float rate, float radius) {
+  engine::ParticleSettings glints = engine::Emitters::Sparkles();
+  glints.playOnEnable = false;
+  glints.looping = false;
+  glints.duration = seconds;
+  glints.rate = rate;
+  glints.shape = engine::ParticleShape::Circle;
+  glints.radius = radius;
+  glints.gravity = {0, 3, 0};
+  glints.startColour = {1, .95f, .6f, 1};
+  return glints;
+}
 
 ModelLibrary::Shared AlphaHead(int type, int look) {
   const AlphaSpecies& species = SpeciesOfType(type);

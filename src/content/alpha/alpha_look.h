@@ -5,6 +5,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
+#include "engine/render/particle_system.h"
 #include "content/models/model_library.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ namespace content {
 // The head of a type's dragon at a look (1, a hatchling in its shell, to the last), coloured as its body: for
 // portraits.
 ModelLibrary::Shared AlphaHead(int type, int look);
+// The golden glints that rise around the alpha dragon (or its egg) as it changes, for `seconds`.
+engine::ParticleSettings ChangeGlints(float seconds, float rate, float radius);
 
 // "AlphaDragon/Type001/Level0" and on, once per engine.
 void RegisterAlphaDragonModels(engine::Resources& resources);
